@@ -1,0 +1,29 @@
+#pragma once
+
+// The one header that a module program includes.
+
+#include "Kqtypes.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Program.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Dialogs.h"
+
+#include "components/ClientLibraries.h"
+#include "components/ConfigSystem.h"
+#include "components/KQDataSet.h"
+#include "components/KQGenerateSQL.h"
+#include "components/KQInfo.h"
+#include "components/KQIntList.h"
+
+#include "session/ConfigUser.h"
+#include "session/Passwords.h"
+#include "session/Uconecta.h"
+
+#include "forms/SharedOperations.h"

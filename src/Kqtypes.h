@@ -1,0 +1,10 @@
+#pragma once
+
+// The records and enumerations that module programs share. Each is declared beside the operations that fill it.
+
+#include "components/Installation.h"
+#include "components/KQUpdateExe.h"
+#include "components/Modules.h"
+#include "session/ModuleSettings.h"
+#include "session/SessionRecords.h"
+#include "session/Users.h"

@@ -1,0 +1,264 @@
+// The dataset's view (the rows that pass the filter, in the current order) and the cursor over it.
+#include "platform/db/DataSet.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+
+#include <QCollator>
+#include <QScopedValueRollback>
+
+namespace kq {
+namespace {
+
+/// NULL first; texts as a Brazilian dictionary has them.
+std::partial_ordering compare(const QVariant& a, const QVariant& b)
+{
+    static const QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    if (a.isNull() || b.isNull())
+        return b.isNull() <=> a.isNull();
+    switch (KindOf(a)) {
+    case ValueKind::Boolean:
+    case ValueKind::Integer: return a.toLongLong() <=> b.toLongLong();
+    case ValueKind::Real: return a.toDouble() <=> b.toDouble();
+    case ValueKind::Moment: return AsDateTime(a) <=> AsDateTime(b);
+    default: return collator.compare(a.toString(), b.toString()) <=> 0;
+    }
+}
+
+bool matches(const QVariant& value, const QVariant& wanted, TLocateOptions options)
+{
+    if (KindOf(value) != ValueKind::Text || wanted.isNull())
+        return value == wanted;
+    const Qt::CaseSensitivity sensitivity = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return options.partialKey ? value.toString().startsWith(wanted.toString(), sensitivity)
+                              : value.toString().compare(wanted.toString(), sensitivity) == 0;
+}
+
+} // namespace
+
+void TDataSet::moveTo(int position, bool bof, bool eof)
+{
+    position_ = std::clamp(position, 0, std::max(RecordCount() - 1, 0));
+    bof_ = bof || view_.empty();
+    eof_ = eof || view_.empty();
+    notifyRecord();
+    fire(AfterScroll);
+}
+
+void TDataSet::settleAt(int position)
+{
+    position_ = std::clamp(position, 0, std::max(RecordCount() - 1, 0));
+    bof_ = eof_ = view_.empty();
+    notifyRows();
+}
+
+void TDataSet::First()
+{
+    checkBrowseMode();
+    moveTo(0, true, false);
+}
+
+void TDataSet::Last()
+{
+    checkBrowseMode();
+    moveTo(RecordCount() - 1, false, true);
+}
+
+void TDataSet::Next()
+{
+    checkBrowseMode();
+    moveTo(position_ + 1, false, position_ + 1 >= RecordCount());
+}
+
+void TDataSet::Prior()
+{
+    checkBrowseMode();
+    moveTo(position_ - 1, position_ == 0, false);
+}
+
+int TDataSet::RecNo() const
+{
+    return view_.empty() || state_ == dsInsert ? 0 : position_ + 1;
+}
+
+void TDataSet::setRecNo(int recNo)
+{
+    checkBrowseMode();
+    moveTo(recNo - 1, false, false);
+}
+
+QVariant TDataSet::valueAt(int row, const TField& field) const
+{
+    if (row < 0 || row >= RecordCount())
+        return {};
+    return (state_ == dsEdit && row == position_ ? buffer_ : view_[row]->values).value(field.Index());
+}
+
+bool TDataSet::Locate(const QString& fieldNames, const QVariantList& values, TLocateOptions options)
+{
+    checkBrowseMode();
+    std::vector<std::pair<int, QVariant>> wanted;
+    for (const QString& name : fieldNames.split(';')) {
+        const TField& field = FieldByName(name.trimmed());
+        try {
+            wanted.emplace_back(field.Index(), field.converted(values.value(std::ssize(wanted))));
+        } catch (const EConvertError&) {
+            return false; // no row holds a value that the field cannot
+        }
+    }
+    const auto found = std::ranges::find_if(view_, [&](const Record* record) {
+        return std::ranges::all_of(
+            wanted, [&](const auto& key) { return matches(record->values[key.first], key.second, options); });
+    });
+    if (found == view_.end())
+        return false;
+    moveTo(int(found - view_.begin()), false, false);
+    return true;
+}
+
+TBookmark TDataSet::GetBookmark() const
+{
+    return RecNo() == 0 ? 0 : view_[position_]->id;
+}
+
+int TDataSet::positionOf(TBookmark bookmark) const
+{
+    const auto found = std::ranges::find(view_, bookmark, &Record::id);
+    return found == view_.end() ? -1 : int(found - view_.begin());
+}
+
+void TDataSet::GotoBookmark(TBookmark bookmark)
+{
+    checkBrowseMode();
+    const int position = positionOf(bookmark);
+    if (position < 0)
+        throw EDatabaseError(Format("%s: registro não encontrado", objectName()));
+    moveTo(position, false, false);
+}
+
+void TDataSet::setFiltered(bool filtered)
+{
+    if (Active())
+        checkBrowseMode();
+    filtered_ = filtered;
+    if (!Active())
+        return;
+    refreshView();
+    First();
+}
+
+void TDataSet::AddIndex(const TIndexDef& index)
+{
+    if (Active())
+        for (const QString& name : index.Fields)
+            FieldByName(name);
+    indexes_.insert(UpperCase(index.Name), index);
+    if (SameText(index.Name, indexName_))
+        setIndexName(index.Name);
+}
+
+void TDataSet::DeleteIndex(const QString& name)
+{
+    if (SameText(name, indexName_))
+        setIndexName({});
+    indexes_.remove(UpperCase(name));
+}
+
+const TIndexDef* TDataSet::FindIndex(const QString& name) const
+{
+    const auto found = indexes_.constFind(UpperCase(name));
+    return found == indexes_.constEnd() ? nullptr : &*found;
+}
+
+void TDataSet::setIndexName(const QString& name)
+{
+    const bool natural = name.isEmpty() || SameText(name, DefaultOrder);
+    if (!natural && !FindIndex(name))
+        throw EDatabaseError(Format("Índice '%s' não encontrado", name));
+    indexName_ = natural ? QString() : name;
+    if (Active())
+        refreshView();
+}
+
+QStringList TDataSet::IndexFieldNames() const
+{
+    return indexes_.value(UpperCase(indexName_)).Fields;
+}
+
+void TDataSet::resolveIndex()
+{
+    sortColumns_.clear();
+    for (const QString& name : IndexFieldNames())
+        if (const TField* field = FindField(name))
+            sortColumns_.push_back(field->Index());
+    descending_ = indexes_.value(UpperCase(indexName_)).Descending;
+}
+
+bool TDataSet::accepts(Record& record)
+{
+    bool accept = true;
+    if (filtered_ && OnFilterRecord) {
+        const QScopedValueRollback examining(examined_, &record.values);
+        OnFilterRecord(*this, accept);
+    }
+    return accept;
+}
+
+bool TDataSet::comesBefore(const Record* a, const Record* b) const
+{
+    for (const int column : sortColumns_)
+        if (const std::partial_ordering order = compare(a->values[column], b->values[column]); order != 0)
+            return descending_ ? order > 0 : order < 0;
+    return a->id < b->id;
+}
+
+void TDataSet::rebuildView()
+{
+    resolveIndex();
+    std::vector<Record*> view;
+    view.reserve(records_.size());
+    for (auto& [id, record] : records_)
+        if (accepts(record))
+            view.push_back(&record);
+    if (!sortColumns_.empty())
+        std::ranges::stable_sort(view, std::bind_front(&TDataSet::comesBefore, this));
+    view_ = std::move(view);
+}
+
+void TDataSet::refreshView()
+{
+    const TBookmark current = view_.empty() ? 0 : view_[position_]->id;
+    rebuildView();
+    const int position = positionOf(current);
+    if (position < 0 && state_ == dsEdit)
+        setState(dsBrowse);
+    settleAt(position < 0 ? position_ : position);
+}
+
+void TDataSet::placeInView(Record& record)
+{
+    position_ = std::min(position_, std::max(RecordCount() - 1, 0));
+    if (!accepts(record))
+        return settleAt(position_);
+    const auto place = std::ranges::upper_bound(view_, &record, std::bind_front(&TDataSet::comesBefore, this));
+    const int position = int(place - view_.begin());
+    view_.insert(place, &record);
+    settleAt(position);
+}
+
+void TDataSet::restoreRecord(TBookmark id, QVariantList values)
+{
+    if (!values.isEmpty()) {
+        calculate(values);
+        const bool wasDeleted = !records_.contains(id);
+        Record& record = records_[id] = {id, std::move(values)};
+        if (wasDeleted) // back under the cursor, as if it had never left
+            view_.insert(view_.begin() + position_, &record);
+        return;
+    }
+    std::erase_if(view_, [id](const Record* record) { return record->id == id; });
+    position_ = std::min(position_, std::max(RecordCount() - 1, 0));
+    records_.erase(id);
+}
+
+} // namespace kq

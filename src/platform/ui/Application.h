@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+
+namespace kq {
+
+/// The module program's message loop, as the package sees it.
+class Application {
+public:
+    /// Lets windows repaint and take input in the middle of long work. Windows closed meanwhile are freed only after
+    /// control is back in the loop that was running before.
+    static void ProcessMessages();
+
+    static void Terminate();
+    static bool Terminated();
+    /// Forgets an earlier Terminate(), for a process that runs several sittings.
+    static void Revive();
+
+    /// Runs a handler called from Qt's event loop, which no exception may cross: an error goes to OnException.
+    /// False when the handler threw.
+    static bool Guard(const std::function<void()>& handler) noexcept;
+
+    /// Receives the errors that nobody caught. While it is empty they are shown in a box.
+    static inline std::function<void(const std::exception&)> OnException;
+};
+
+} // namespace kq
