@@ -5,6 +5,7 @@
 #include "components/Installation.h"
 #include "components/KQUpdateExe.h"
 #include "components/Modules.h"
+#include "forms/util/Dates.h"
 #include "session/ModuleSettings.h"
 #include "session/SessionRecords.h"
 #include "session/Users.h"

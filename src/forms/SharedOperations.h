@@ -1,7 +1,15 @@
 #pragma once
 
+#include "forms/Carets.h"
+#include "forms/Files.h"
+#include "forms/Network.h"
+#include "forms/Pictures.h"
+#include "forms/util/Dates.h"
+#include "forms/util/Formatting.h"
+#include "forms/util/Validators.h"
 #include "session/Catalogue.h"
 #include "session/Configuration.h"
+#include "session/EventLog.h"
 #include "session/Keys.h"
 #include "session/ModuleSettings.h"
 #include "session/SqlLiterals.h"
@@ -14,6 +22,13 @@ namespace kq {
 // clang-format off
 class SharedOperations :
     // Utilities
+    public Validators,
+    public Formatting,
+    public Dates,
+    public Files,
+    public Network,
+    public Pictures,
+    public Carets,
 
     // Session
     public Statements,
@@ -22,6 +37,7 @@ class SharedOperations :
     public Configuration,
     public ModuleSettings,
     public Users,
+    public EventLog,
 
     // Insurers and pricing
 

@@ -1,10 +1,12 @@
 #include "session/Uconecta.h"
 
 #include "platform/core/Format.h"
+#include "platform/db/Events.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Program.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/DesktopAlert.h"
 #include "platform/ui/Dialogs.h"
 #include "session/ConfigUser.h"
 
@@ -83,13 +85,15 @@ TFrmConecta& DataModule()
 
 TFrmConecta::TFrmConecta(QObject* owner)
     : QObject(owner), SQLCnPrincipal(new TSQLConnection(this)), sqlConSUS(new TSQLConnection(this)),
-      sqlConCIH(new TSQLConnection(this))
+      sqlConCIH(new TSQLConnection(this)), IBEvents1(new TIBEvents(this)),
+      jvDsktpLrtAtualizaSoftware(new TDesktopAlert(this))
 {
     setObjectName("FrmConecta");
     SQLCnPrincipal->BeforeConnect = std::bind_front(&TFrmConecta::SQLCnPrincipalBeforeConnect, this);
     SQLCnPrincipal->AfterDisconnect = std::bind_front(&TFrmConecta::SQLCnPrincipalAfterDisconnect, this);
     sqlConSUS->BeforeConnect = std::bind_front(&TFrmConecta::sqlConSUSBeforeConnect, this);
     sqlConCIH->BeforeConnect = std::bind_front(&TFrmConecta::sqlConCIHBeforeConnect, this);
+    setUpEvents();
     if (!FrmConecta) {
         FrmConecta = this;
         TSQLConnection::setMain(SQLCnPrincipal);

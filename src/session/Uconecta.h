@@ -9,6 +9,9 @@ class QProgressBar;
 
 namespace kq {
 
+class TDesktopAlert;
+class TIBEvents;
+
 /// The data module: the connections, the logged-on user and the company record. A module program creates one and
 /// keeps it until it ends. Wherever a connection may be given, null means the main one.
 class TFrmConecta : public QObject {
@@ -22,6 +25,9 @@ public:
     TSQLConnection* const SQLCnPrincipal;
     TSQLConnection* const sqlConSUS;
     TSQLConnection* const sqlConCIH;
+    /// Knows the product's events and what to do about them. The module program gives it a database and registers it.
+    TIBEvents* const IBEvents1;
+    TDesktopAlert* const jvDsktpLrtAtualizaSoftware;
     TKQCprInfo KQCprInfPrincipal;
     TKQUpdateExe KQUpdtExePrincipal;
 
@@ -93,6 +99,15 @@ public:
     /// For error handlers, which must not fail over their log.
     void logQuietly(const std::exception& E) const noexcept;
 
+    // Database events and the notice of a new version (UconectaEvents.cpp).
+    void IBEvents1EventAlert(const QString& EventName, int EventCount, bool& CancelAlerts);
+    /// Adds a line to "databaseExceptions.log" in the current folder.
+    static void IBEvents1Error(int ErrorCode);
+    /// Adds a row to LOG_DB_EVENTO; a failure is thrown.
+    void LogEventoDB(const QString& EventName, const QStringList& Info);
+    void ShowMessageUpdate();
+    static void jvDsktpLrtAtualizaSoftwareMessageClick();
+
     // Configuration values and the company (UconectaConfiguration.cpp). Values are trimmed; a missing one is "".
     QString GloGetConfigSystemValue(const QString& Tabela, const QString& Campo, const QString& Codigo1,
                                     const QString& Codigo2 = {}, const QString& Codigo3 = {});
@@ -111,6 +126,7 @@ public:
 private:
     static constexpr int LogLines = 5000;
 
+    void setUpEvents();
     TSQLConnection& orMain(TSQLConnection* connection) const { return connection ? *connection : *SQLCnPrincipal; }
     /// Called while handling a failed write. Inside executeAtomically it passes the error on instead.
     void writeFailed(const std::exception& error, TSQLConnection* connection, const QString& statement);

@@ -42,6 +42,7 @@ void TSQLConnection::Close()
     while (!started_.empty())
         started_.pop_back();
     attachment_.reset();
+    emit closed();
     if (AfterDisconnect)
         AfterDisconnect(*this);
 }

@@ -89,6 +89,7 @@ public:
 
 signals:
     void closingDataSets();
+    void closed();
 
 private:
     friend class UnitOfWork;
