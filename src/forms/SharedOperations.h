@@ -15,6 +15,14 @@
 #include "session/SqlLiterals.h"
 #include "session/Statements.h"
 #include "session/Users.h"
+#include "stock/MovementCodes.h"
+#include "stock/Products.h"
+#include "stock/SalePrices.h"
+#include "stock/StockAdjustments.h"
+#include "stock/StockBarcodes.h"
+#include "stock/StockLots.h"
+#include "stock/StockTransactions.h"
+#include "stock/SubStocks.h"
 
 namespace kq {
 
@@ -44,6 +52,14 @@ class SharedOperations :
     // Care
 
     // Stock
+    public MovementCodes,
+    public Products,
+    public SalePrices,
+    public StockAdjustments,
+    public StockBarcodes,
+    public StockLots,
+    public StockTransactions,
+    public SubStocks,
 
     // Bills and finance
 
