@@ -6,6 +6,7 @@
 #include "components/KQUpdateExe.h"
 #include "components/Modules.h"
 #include "components/OperacaoEfetuada.h"
+#include "forms/FormRecords.h"
 #include "forms/util/Dates.h"
 #include "session/ModuleSettings.h"
 #include "session/SessionRecords.h"

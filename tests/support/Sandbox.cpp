@@ -16,10 +16,17 @@ QString temporaryName()
     return (QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath()) + "/kq-XXXXXX";
 }
 
+void printUnlessOffscreenChatter(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 Process::Process() : locks_(temporaryName())
 {
+    qInstallMessageHandler(printUnlessOffscreenChatter);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(locks_.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,14 +3,29 @@
 #include <exception>
 #include <functional>
 
+class QObject;
+
 namespace kq {
 
 /// The module program's message loop, as the package sees it.
 class Application {
 public:
+    /// Call once, right after creating the QApplication: Portuguese texts in Qt's own windows, Brazilian formats, and
+    /// the look that the windows were laid out for.
+    static void SetUp();
+
     /// Lets windows repaint and take input in the middle of long work. Windows closed meanwhile are freed only after
     /// control is back in the loop that was running before.
     static void ProcessMessages();
+
+    /// While one lives, an operation is running. Guard, ProcessMessages and modal windows hold one, so the main loop
+    /// itself must not be run under Guard.
+    struct Operation {
+        Operation();
+        ~Operation();
+    };
+    /// Runs the action from the main loop once no operation is running, unless `context` is freed first.
+    static void WhenIdle(QObject* context, std::function<void()> action);
 
     static void Terminate();
     static bool Terminated();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "components/KQComboBox.h"
+#include "components/KQSearch.h"
+#include "platform/ui/Form.h"
+
+#include <optional>
+
+namespace kq {
+
+/// The window that TKQSearch::Show runs. It reads the query once and filters in memory.
+class TKQSearchWindow : public TForm {
+    Q_OBJECT
+
+public:
+    TKQSearchWindow(QWidget* owner, const TKQSearch& search);
+
+    const std::optional<QVariant>& choice() const { return choice_; }
+
+    TKQEdit* KQEdtTexto = new TKQEdit(this, "KQEdtTexto", "&Texto a pesquisar:");
+    TKQComboBox* KQComboBxCampo = new TKQComboBox(this, "KQComboBxCampo", "&Pesquisar por:");
+    TKQComboBox* KQComboBxCondicao = new TKQComboBox(this, "KQComboBxCondicao", "C&ondição:");
+    TKQDBGrid* KQDBGrdRegistros = new TKQDBGrid(this, "KQDBGrdRegistros");
+    TBitBtn* btnSelecionar = new TBitBtn(this, "btnSelecionar", "&Selecionar", TImage::Ok);
+    TBitBtn* btnCancelar = new TBitBtn(this, "btnCancelar", "&Cancelar", TImage::Cancel);
+
+    void FormCreate() override;
+    void Present() override { ShowModal(); }
+    void FormClose(TCloseAction& Action) override;
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+
+private:
+    std::vector<TColumn> columnsToShow();
+    const TColumn& searchedColumn() const;
+    void list();
+    void sortBySearchedColumn();
+    bool matches() const;
+    void choose();
+
+    const TKQSearch& search_;
+    TClientDataSet* rows_ = new TClientDataSet(this, "Pesquisa");
+    QLabel* count_;
+    QString wanted_;
+    std::optional<QVariant> choice_;
+};
+
+} // namespace kq
