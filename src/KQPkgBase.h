@@ -10,6 +10,7 @@
 #include "platform/db/Events.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "platform/report/Printer.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Program.h"
 #include "platform/ui/Application.h"

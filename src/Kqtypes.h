@@ -9,6 +9,7 @@
 #include "forms/FormRecords.h"
 #include "forms/util/Dates.h"
 #include "session/ModuleSettings.h"
+#include "session/ReportHeader.h"
 #include "session/SessionRecords.h"
 #include "session/Users.h"
 #include "stock/AcertoEstoque.h"

@@ -12,6 +12,7 @@
 #include "session/EventLog.h"
 #include "session/Keys.h"
 #include "session/ModuleSettings.h"
+#include "session/ReportHeader.h"
 #include "session/SqlLiterals.h"
 #include "session/Statements.h"
 #include "session/Users.h"
@@ -46,6 +47,7 @@ class SharedOperations :
     public ModuleSettings,
     public Users,
     public EventLog,
+    public ReportHeader,
 
     // Insurers and pricing
 

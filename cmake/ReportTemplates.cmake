@@ -1,0 +1,18 @@
+# Compiles every .xml file below the folder into the target as a report template or part. A template is known by its
+# file name alone, whatever its subfolder, so names must be unique.
+function(kq_add_report_templates target folder)
+    get_filename_component(folder ${folder} ABSOLUTE)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.xml)
+    set(names)
+    foreach(file IN LISTS files)
+        get_filename_component(name ${file} NAME)
+        if(name IN_LIST names)
+            message(FATAL_ERROR "Two report templates are named ${name}")
+        endif()
+        list(APPEND names ${name})
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    endforeach()
+    if(files)
+        qt6_add_resources(${target} ${target}_templates PREFIX /reports FILES ${files})
+    endif()
+endfunction()
