@@ -37,6 +37,7 @@
 #include "components/KQSearch.h"
 
 #include "session/ConfigUser.h"
+#include "session/KQDBClasseBase.h"
 #include "session/Passwords.h"
 #include "session/Uconecta.h"
 

@@ -40,6 +40,13 @@ QString AnsiUpperCase(QString text)
     return text;
 }
 
+QString WithPathDelimiter(const QString& path)
+{
+    if (path.endsWith('/') || path.endsWith('\\'))
+        return path;
+    return path + (path.lastIndexOf('/') > path.lastIndexOf('\\') ? '/' : '\\');
+}
+
 QByteArray ToWin1252(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);

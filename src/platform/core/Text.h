@@ -27,6 +27,9 @@ inline bool SameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// Ends the path with the delimiter that it already uses, or with a backslash when it has none.
+QString WithPathDelimiter(const QString& path);
+
 /// Throws EConvertError for a character that the code page lacks.
 QByteArray ToWin1252(QStringView text);
 QString FromWin1252(QByteArrayView bytes);

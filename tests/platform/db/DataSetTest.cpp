@@ -1,0 +1,101 @@
+#include "platform/db/DataSet.h"
+#include "support/Fixtures.h"
+
+namespace kq::test {
+namespace {
+
+class DataSetTest : public testing::Test {
+protected:
+    DataSetTest()
+    {
+        people.AddField("COD", ftInteger).setRequired(true);
+        people.AddField("NOME", ftString, 40);
+        people.AddField("NASCIMENTO", ftDate);
+        people.AddCalculatedField("DOBRO", ftInteger);
+        people.OnCalcFields = [](TDataSet& row) {
+            row.FieldByName("DOBRO").setValue(2 * row.FieldByName("COD").AsInteger());
+        };
+        people.CreateDataSet();
+        people.AppendRecord({10, "Zélia"});
+        people.AppendRecord({9, "Ângela"});
+        people.AppendRecord({30, "bruno"});
+    }
+
+    QString walk(const QString& field = "NOME")
+    {
+        QStringList texts;
+        for (people.First(); !people.Eof(); people.Next())
+            texts << people.FieldByName(field).AsString();
+        return texts.join(' ');
+    }
+
+    TDataSet people;
+};
+
+TEST_F(DataSetTest, AnIndexOrdersTheRowsAndTheCursorStaysOnItsRow)
+{
+    ASSERT_TRUE(people.Locate("NOME", {"BRU"}, {.caseInsensitive = true, .partialKey = true}));
+    const TBookmark bruno = people.GetBookmark();
+    people.AddIndex({"NOME", {"NOME"}});
+    people.setIndexName("NOME");
+    EXPECT_EQ(people.RecNo(), 2);
+
+    people.AppendRecord({1, "Carla"});
+    EXPECT_EQ(people.RecNo(), 3);
+    EXPECT_EQ(walk(), "Ângela bruno Carla Zélia");
+    people.AddIndex({"NOME", {"COD"}, true});
+    EXPECT_EQ(walk("DOBRO"), "60 20 18 2");
+    people.DeleteIndex("NOME");
+    EXPECT_EQ(walk(), "Zélia Ângela bruno Carla");
+    people.GotoBookmark(bruno);
+    EXPECT_EQ(people.FieldByName("cod").AsInteger(), 30);
+}
+
+TEST_F(DataSetTest, AFilterHidesRowsFromWalksSearchesAndPosts)
+{
+    people.OnFilterRecord = [](TDataSet& row, bool& accept) { accept = row.FieldByName("COD").AsInteger() >= 10; };
+    people.setFiltered(true);
+    EXPECT_EQ(walk(), "Zélia bruno");
+    EXPECT_FALSE(people.Locate("COD", {9}));
+    EXPECT_FALSE(people.Locate("COD", {"x"}));
+
+    people.Edit();
+    people.FieldByName("COD").setValue(3);
+    people.Post();
+    EXPECT_EQ(walk(), "Zélia");
+    people.Delete();
+    EXPECT_TRUE(people.IsEmpty() && people.Eof() && people.Bof());
+    people.setFiltered(false);
+    EXPECT_EQ(walk("COD"), "9 3");
+}
+
+TEST_F(DataSetTest, MovingPostsAModifiedRowAndDropsAnUntouchedOne)
+{
+    people.OnNewRecord = [](TDataSet& row) { row.FieldByName("COD").setValue(99); };
+    people.Append();
+    EXPECT_EQ(walk("COD"), "10 9 30");
+    people.Append();
+    people.FieldByName("NOME").setValue("Nova");
+    EXPECT_EQ(walk("COD"), "10 9 30 99");
+}
+
+TEST_F(DataSetTest, ARefusedValueOrPostLeavesTheRowBeingEdited)
+{
+    EXPECT_THROW(people.FieldByName("NOME").setValue("browsing"), EDatabaseError);
+    people.Edit();
+    people.FieldByName("NASCIMENTO").setValue("28/02/2023");
+    EXPECT_THROW(people.FieldByName("NASCIMENTO").setValue("31/02/2023"), EConvertError);
+    EXPECT_THROW(people.FieldByName("COD").setValue("12a"), EConvertError);
+    people.FieldByName("COD").setValue(" ");
+    EXPECT_THROW(people.Post(), EDatabaseError);
+    people.OnPostError = [](TDataSet&, const EDatabaseError&, TDataAction& action) { action = daAbort; };
+    EXPECT_THROW(people.Post(), EAbort);
+
+    EXPECT_EQ(people.State(), dsEdit);
+    EXPECT_EQ(people.FieldByName("NASCIMENTO").AsDateTime(), EncodeDate(2023, 2, 28));
+    people.Cancel();
+    EXPECT_EQ(people.FieldByName("COD").AsInteger(), 30);
+}
+
+} // namespace
+} // namespace kq::test

@@ -1,0 +1,154 @@
+#include "components/KQDataSet.h"
+#include "platform/system/IniFile.h"
+#include "platform/ui/ClassRegistry.h"
+#include "session/Statements.h"
+#include "support/Fixtures.h"
+#include "support/Server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace kq::test {
+namespace {
+
+using UconectaTest = DatabaseTest;
+
+class ServerTest : public DatabaseTest {
+protected:
+    ServerTest()
+    {
+        database = server.serve(database);
+        TKQCprInfo::write("Principal", database);
+    }
+
+    Server server;
+};
+
+TEST_F(ServerTest, ConnectingRecordsTheLocationButNeverThePassword)
+{
+    IniFile(path("dbxkqs.ini")).write("FBCONNECTION", {{"User_Name", "KQTESTE"}, {"SQLDialect", "3"}});
+    conecta.SQLCnPrincipal->Open();
+
+    EXPECT_THAT(contentsOf("dbxkqs.ini"),
+                AllOf(Has(Format("[DADOS]\nUSERNAME=KQTESTE\nDRIVERNAME=firebird\nLIBRARYNAME=%s\nVENDORLIB=%s\n"
+                                 "GETDRIVERFUNC=getsqldriverinterbase\nSERVERCHARSET=WIN1252\n",
+                                 path("dbxfb.dll"), path("fbclient.dll"))),
+                      Not(Has(database.Password))));
+    const ConnectionParams& params = conecta.SQLCnPrincipal->Params;
+    EXPECT_THAT(params.names(), ElementsAre("DATABASE", "PASSWORD", "SQLDIALECT", "USER_NAME"));
+    EXPECT_EQ(params.value("Database"), Format("127.0.0.1/%d:%s", database.Port, database.DatabaseFile));
+    EXPECT_FALSE(QFile::permissions(InstallationSettings::fileName()) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(ServerTest, AConnectionThatFailsSaysWhyWithoutThePassword)
+{
+    TDatabaseParams wrongPassword = database;
+    wrongPassword.Password = "segredo-errado";
+    TDatabaseParams missingFile = database;
+    missingFile.DatabaseFile = path("nenhum.fdb");
+    TDatabaseParams missingEmbedded = missingFile;
+    missingEmbedded.Host.clear();
+
+    const auto expectRefusal = [this](const TDatabaseParams& location, const char* reason) {
+        EXPECT_FALSE(Statements::ExecQueryBPA("DELETE FROM CEP", location));
+        EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro no acesso ao banco de dados: Ocorreu"), Has(reason),
+                                                         Not(Has(location.Password)))));
+        EXPECT_THAT(log(), AllOf(Has(reason), Not(Has(location.Password))));
+    };
+    expectRefusal(wrongPassword, "Your user name and password are not defined");
+    expectRefusal(missingFile, "No such file");
+    expectRefusal(missingEmbedded, "nenhum.fdb");
+    server.stop();
+    expectRefusal(database, "Unable to complete network request");
+}
+
+TEST_F(ServerTest, AServerThatGoesAwayIsReportedOnceAndFoundAgainLater)
+{
+    ASSERT_EQ(count("CEP"), 0);
+    server.stop();
+    EXPECT_FALSE(Statements::ExecQuery(QStringList(50, "INSERT INTO CEP (UF) VALUES ('PR')"), 10));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na Gravação"), Has("connection"))));
+    EXPECT_THROW(count("CEP"), EDatabaseError);
+
+    server.start();
+    EXPECT_TRUE(Statements::ExecQuery("INSERT INTO CEP (UF) VALUES ('PR')"));
+    EXPECT_EQ(count("CEP"), 1);
+}
+
+TEST_F(UconectaTest, ExportConnectionsOpenOnFirstUseAndNameTheLibraryOfTheirVersion)
+{
+    TDatabaseParams other = copyDatabase("main");
+    other.ClientVersion = 1;
+    TKQCprInfo::write("SUS", other);
+    other.ClientVersion = 0;
+    TKQCprInfo::write("CIH", other);
+
+    EXPECT_TRUE(Statements::ExecQuerySUS("INSERT INTO CEP (COD) VALUES (?)", {1}));
+    EXPECT_TRUE(Statements::ExecQueryCIH("INSERT INTO CEP (COD) VALUES (?)", {2}));
+    EXPECT_THAT(rows("SELECT COD FROM CEP ORDER BY 1", {}, conecta.sqlConSUS), ElementsAre("1", "2"));
+    EXPECT_EQ(count("CEP"), 0);
+    EXPECT_THAT(contentsOf("dbxsus.ini"), Has("fbclient15.dll\nGETDRIVERFUNC"));
+    EXPECT_THAT(contentsOf("dbxcih.ini"), AllOf(Has("LIBRARYNAME"), Not(Has("VENDORLIB"))));
+}
+
+TEST_F(UconectaTest, AnIniFileThatCannotBeWrittenGivesTheNoticeAndTheOpeningGoesOn)
+{
+    QDir().mkpath(path("dbxkqs.ini"));
+    conecta.SQLCnPrincipal->Open();
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre("Não foi possivel conectar! Nenhum servidor disponível..."));
+    EXPECT_TRUE(conecta.SQLCnPrincipal->Connected());
+}
+
+TEST_F(UconectaTest, DestroyingClosesDataSetsAndEndsTheLogin)
+{
+    TKQDataSet towns(nullptr, "Cidades", "SELECT * FROM CEP");
+    towns.Open();
+    conecta.setkqInfoSystemConnected(true);
+    conecta.DataModuleDestroy();
+    EXPECT_FALSE(towns.Active() || conecta.SQLCnPrincipal->Connected() || conecta.kqInfoSystemConnected());
+}
+
+TEST(Uconecta, IsCreatedByNameAndBecomesTheGlobalOne)
+{
+    std::unique_ptr<QObject> created(ClassRegistry::GetClass("tfrmconecta")(nullptr));
+    EXPECT_EQ(created.get(), FrmConecta);
+    created.reset();
+    EXPECT_THROW(Statements::ResultIsEmpty("SELECT 1 FROM CEP"), Exception);
+    EXPECT_THROW(TFrmConecta::AbreFormularioBpl("/nenhum/pacote.so", "TFrmConecta"), Exception);
+}
+
+TEST_F(UconectaTest, OnlyANewerProgramReplacesTheStoredVersion)
+{
+    runAs("kqfinanceiro.exe");
+    for (const char* version : {"2015.0.2.9", "2015.0.2.123", "2015.0.1.500"}) {
+        QCoreApplication::setApplicationVersion(version);
+        conecta.AtualizaSoftware();
+    }
+    EXPECT_THAT(rows("SELECT CD_SISTEMA, NR_RELEASE, NR_BUILD FROM VERSAO_SISTEMA"), ElementsAre("9|2|123"));
+    EXPECT_TRUE(conecta.KQUpdtExePrincipal.LoadAppOfDB());
+    QCoreApplication::setApplicationVersion({});
+}
+
+TEST_F(UconectaTest, TheLogsHoldLabelledBlocksAndEmptyThemselvesAt5000Lines)
+{
+    logOn(7);
+    const QString block = QString(56, '*') + "\n"
+                                             "Data/Hora.....................: 20/03/2025 14:05\n"
+                                             "Versão do sistema.............: 0.0.0.0\n"
+                                             "Versão do SO..................: Sistema de Teste 1.0\n"
+                                             "Classe do erro................: EConvertError\n"
+                                             "Mensagem de erro..............: 100%s\n"
+                                             "Stack Trace...................: \n"
+                                             "Usuário conectado.............: 7 - ANA\n\n";
+    for (const int lines : {4999, 5000}) {
+        QFile file(path("KQEstoque.log"));
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(QByteArray(lines, '\n')) && file.flush());
+        conecta.gravaLog(EConvertError("100%s"));
+        EXPECT_EQ(log(), QString(lines % 5000, '\n') + block);
+    }
+    conecta.gravaLog("aviso");
+    EXPECT_THAT(contentsOf("KQEstoque-onlyText.log"), Has("14:05\nMensagem de erro..............: aviso\n\n"));
+}
+
+} // namespace
+} // namespace kq::test
