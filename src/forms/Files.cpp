@@ -51,10 +51,7 @@ QString Files::ExtractFilePath(const QString& FileName)
 
 QString Files::IncludePathDelimiter(const QString& Dir)
 {
-    if (endsInDelimiter(Dir))
-        return Dir;
-    const qsizetype last = lastDelimiter(Dir);
-    return Dir + (last < 0 ? QChar('\\') : Dir[last]);
+    return WithPathDelimiter(Dir);
 }
 
 void Files::DeleteDir(QWidget*, const QString& sPath)

@@ -88,7 +88,8 @@ int TKQDBClasseBase::GetRecordCount(const QString& TableName) const
 
 QString TKQDBClasseBase::userObjects(const char* catalogueTable, const char* nameColumn) const
 {
-    const QString query = Format("SELECT %s FROM %s WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", nameColumn, catalogueTable);
+    const QString query =
+        Format("SELECT %s FROM %s WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0", nameColumn, catalogueTable);
     QString lines;
     for (const Row& row : orOwn(nullptr).query(query).rows)
         lines += TrimUpper(row.text(nameColumn)) + "\r\n";

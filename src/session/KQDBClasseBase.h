@@ -25,7 +25,10 @@ public:
 
     /// A failure is rolled back and shown, but not logged.
     bool executeCommand(const QString& CommandText, const Args& args = {}) const;
-    bool ExecQuery(const QString& CommandText, const Args& args = {}) const { return executeCommand(CommandText, args); }
+    bool ExecQuery(const QString& CommandText, const Args& args = {}) const
+    {
+        return executeCommand(CommandText, args);
+    }
     QVariant resultValue(const QString& CommandText, TFieldType ResultType, TSQLConnection* conn = nullptr) const;
     QVariant resultValue(const QString& CommandText, const Args& args, TFieldType ResultType,
                          TSQLConnection* conn = nullptr) const;

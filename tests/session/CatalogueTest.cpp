@@ -1,5 +1,5 @@
-#include "components/KQDataSet.h"
 #include "session/Catalogue.h"
+#include "components/KQDataSet.h"
 #include "support/Fixtures.h"
 
 namespace kq::test {

@@ -32,8 +32,9 @@ TEST_F(ConfigurationTest, TheCompanyIsCachedOnceItExistsUntilItIsCleaned)
     GloSetConfigSystemValue("EMPRESA", "FL_ESTOQUE_ENABLE_BARCODE", "1", "t");
 
     const TInfoEmpresa company = GetEmpresaInfo();
-    EXPECT_THAT((QStringList{company.Fornecedor, company.Cidade, company.Estado, company.NomeTpLogradouro, company.Prontuario}),
-                ElementsAre("SANTA CASA", "SÃO JOÃO", "PR", "RUA", "auto"));
+    EXPECT_THAT(
+        (QStringList{company.Fornecedor, company.Cidade, company.Estado, company.NomeTpLogradouro, company.Prontuario}),
+        ElementsAre("SANTA CASA", "SÃO JOÃO", "PR", "RUA", "auto"));
     EXPECT_TRUE(company.EditaProntuario);
     EXPECT_FALSE(company.EnableBarCode);
 
@@ -84,7 +85,8 @@ TEST_F(ModuleSettingsTest, BillingSettingsCarryTheNamesOfTheirCodes)
     setting("FL_FAT_TAB_REF_MED_BRAS", "9999");
     const TGloInfoKQFaturamento billing = ModuleSettings::GloGetConfKQFaturamento();
     EXPECT_EQ(billing.NmMedicoHospital, value("SELECT MEDICO FROM MEDICOS WHERE COD = 2"));
-    EXPECT_EQ(billing.NmTabelaRefMateriais, value("SELECT NM_CONF_TABELA FROM FAT_CONF_TABELAS WHERE CD_CONF_TABELA = 1"));
+    EXPECT_EQ(billing.NmTabelaRefMateriais,
+              value("SELECT NM_CONF_TABELA FROM FAT_CONF_TABELAS WHERE CD_CONF_TABELA = 1"));
     EXPECT_EQ(billing.NmTabelaRefMedicamentos, "");
     EXPECT_THAT(billing.NmSetorCentroCirurgico, Has("CIR"));
 }

@@ -1,5 +1,5 @@
-#include "components/KQDataSet.h"
 #include "session/Keys.h"
+#include "components/KQDataSet.h"
 #include "support/Fixtures.h"
 
 namespace kq::test {

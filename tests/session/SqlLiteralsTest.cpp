@@ -1,5 +1,5 @@
-#include "components/KQDataSet.h"
 #include "session/SqlLiterals.h"
+#include "components/KQDataSet.h"
 #include "support/Fixtures.h"
 
 namespace kq::test {
@@ -31,8 +31,8 @@ TEST_F(SqlLiteralsTest, ReplaceSQLCodeFillsWholeMarkersAndKeepsTheLines)
 {
     QStringList text{":CD_X, :NOME,", "':CD', :CD, :CD, :NADA, :VALOR, :MOMENTO"};
     ReplaceSQLCode(row, {"NOME", "CD", "NADA", "VALOR", "MOMENTO", "DIA"}, text);
-    EXPECT_THAT(text, ElementsAre(":CD_X, 'O''BRIEN :CD\r\n:DIA',",
-                                  "':CD', 2, :CD, NULL, '-0.100000', '03/05/2016 14:07:09'"));
+    EXPECT_THAT(
+        text, ElementsAre(":CD_X, 'O''BRIEN :CD\r\n:DIA',", "':CD', 2, :CD, NULL, '-0.100000', '03/05/2016 14:07:09'"));
 }
 
 TEST(SqlLiterals, DatesGivenAsTextAreReadDayFirst)

@@ -31,9 +31,10 @@ TEST_F(StatementsTest, AFailedWriteIsShownWithItsStatementAndLogged)
 {
     const QString statement = "INSERT INTO CEP (UF) VALUES (?)";
     EXPECT_FALSE(ExecQuery(statement, {"PARANÁ"}));
-    EXPECT_THAT(boxes.takeTexts(),
-                ElementsAre(AllOf(Has("Erro na Gravação: Ocorreu o seguinte erro durante a tentativa de gravação:\r\n'"),
-                                  Has("string right truncation"), Has("'\r\n" + statement))));
+    EXPECT_THAT(
+        boxes.takeTexts(),
+        ElementsAre(AllOf(Has("Erro na Gravação: Ocorreu o seguinte erro durante a tentativa de gravação:\r\n'"),
+                          Has("string right truncation"), Has("'\r\n" + statement))));
     EXPECT_THAT(log(), AllOf(Has("EDatabaseError"), Has("string right truncation")));
 }
 
@@ -147,7 +148,8 @@ TEST(Statements, DataSetErrorsAreExplainedInPortuguese)
     const std::tuple<const char*, TUpdateKind, const char*> cases[] = {
         {"violation of PRIMARY or UNIQUE KEY", ukInsert, "Já existe outro registro com o mesmo CÓDIGO."},
         {"violation of FOREIGN KEY", ukInsert, "(violação da Chave Estrangeira)"},
-        {"violation of FOREIGN KEY", ukDelete, "Proibida a EXCLUSÃO deste registro, pois outro(s) registro(s) fazem referência a ele!"},
+        {"violation of FOREIGN KEY", ukDelete,
+         "Proibida a EXCLUSÃO deste registro, pois outro(s) registro(s) fazem referência a ele!"},
         {"deadlock", ukModify, "Erro não identificado!"},
     };
     for (const auto& [message, kind, explanation] : cases)

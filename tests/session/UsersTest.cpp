@@ -1,8 +1,8 @@
+#include "session/Users.h"
 #include "platform/system/Workstation.h"
 #include "session/ConfigUser.h"
 #include "session/Configuration.h"
 #include "session/Passwords.h"
-#include "session/Users.h"
 #include "support/Fixtures.h"
 
 namespace kq::test {
@@ -50,10 +50,11 @@ TEST_F(UsersTest, TheAuditRowNamesTheWorkstationOrSaysThatItCannot)
     EXPECT_EQ(known.DT_LOG, clock.moment);
 
     Workstation::replace(Workstation{});
-    EXPECT_THAT(rows("SELECT IP_COMPUTADOR, MAC_COMPUTADOR, NM_COMPUTADOR, USUARIO_LOGADO FROM LOG_SISTEMA"
-                     " WHERE CD_LOG = ?",
-                     {GetLogId()}),
-                ElementsAre("000.000.000.000|MAC NAO IDENTIFICADO|COMPUTADOR NAO IDENTIFIADO|USUARIO NAO IDENTIFICADO"));
+    EXPECT_THAT(
+        rows("SELECT IP_COMPUTADOR, MAC_COMPUTADOR, NM_COMPUTADOR, USUARIO_LOGADO FROM LOG_SISTEMA"
+             " WHERE CD_LOG = ?",
+             {GetLogId()}),
+        ElementsAre("000.000.000.000|MAC NAO IDENTIFICADO|COMPUTADOR NAO IDENTIFIADO|USUARIO NAO IDENTIFICADO"));
 }
 
 TEST(Passwords, HashesAndClearValuesIgnoreCaseAndBlanksButAHashIsNoPassword)

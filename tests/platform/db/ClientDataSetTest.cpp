@@ -68,6 +68,7 @@ TEST_F(ClientDataSetTest, AnotherWorkstationsChangeIsNeverOverwritten)
     };
     for (const auto& [mode, meanwhile, applies] : cases) {
         SCOPED_TRACE(meanwhile);
+        sql("UPDATE T SET NOME = 'ANA'");
         table.Close();
         table.UpdateMode = mode;
         table.Open();

@@ -9,9 +9,9 @@ using SqlTextTest = DatabaseTest;
 TEST_F(SqlTextTest, ValuesWrittenIntoAStatementStayValues)
 {
     const QString hostile = "d'Ávila ? :B -- %s\r\n/* ');";
-    const QString text =
-        SqlWithValues("SELECT ?, 'it''s ? :A' /* ? */, 5-:A, :B, CAST(? AS TIMESTAMP), CAST(? AS DATE) FROM RDB$DATABASE",
-                      {hostile, -2, 0.1, EncodeDateTime(2016, 3, 5, 14, 7, 9), EncodeDate(2016, 3, 5)});
+    const QString text = SqlWithValues(
+        "SELECT ?, 'it''s ? :A' /* ? */, 5-:A, :B, CAST(? AS TIMESTAMP), CAST(? AS DATE) FROM RDB$DATABASE",
+        {hostile, -2, 0.1, EncodeDateTime(2016, 3, 5, 14, 7, 9), EncodeDate(2016, 3, 5)});
     EXPECT_THAT(rows(text), ElementsAre(hostile + "|it's ? :A|7|0,1|05/03/2016 14:07:09|05/03/2016"));
     EXPECT_THROW(SqlWithValues("SELECT ?, ?", {1}), EDatabaseError);
 }
