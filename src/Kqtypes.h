@@ -2,6 +2,9 @@
 
 // The records and enumerations that module programs share. Each is declared beside the operations that fill it.
 
+#include "billing/insurers/ConvenioInfo.h"
+#include "billing/insurers/Pricing.h"
+#include "billing/insurers/Professionals.h"
 #include "components/Installation.h"
 #include "components/KQUpdateExe.h"
 #include "components/Modules.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "billing/insurers/Insurers.h"
+#include "billing/insurers/Pricing.h"
+#include "billing/insurers/Professionals.h"
 #include "forms/Carets.h"
 #include "forms/Files.h"
 #include "forms/Network.h"
@@ -50,6 +53,11 @@ class SharedOperations :
     public ReportHeader,
 
     // Insurers and pricing
+    public TissDomains,
+    public BillingTables,
+    public Insurers,
+    public Professionals,
+    public Pricing,
 
     // Care
 
