@@ -3,6 +3,17 @@
 #include "billing/insurers/Insurers.h"
 #include "billing/insurers/Pricing.h"
 #include "billing/insurers/Professionals.h"
+#include "care/AdmissionPrintouts.h"
+#include "care/Admissions.h"
+#include "care/ClientSuppliers.h"
+#include "care/Clients.h"
+#include "care/InsurerCards.h"
+#include "care/Interdictions.h"
+#include "care/PatientStatus.h"
+#include "care/RecordNumbers.h"
+#include "care/SurgeryStatistics.h"
+#include "care/Visits.h"
+#include "care/Wards.h"
 #include "forms/Carets.h"
 #include "forms/Files.h"
 #include "forms/Network.h"
@@ -60,6 +71,17 @@ class SharedOperations :
     public Pricing,
 
     // Care
+    public Clients,
+    public InsurerCards,
+    public RecordNumbers,
+    public ClientSuppliers,
+    public Admissions,
+    public AdmissionPrintouts,
+    public PatientStatus,
+    public Wards,
+    public Interdictions,
+    public Visits,
+    public SurgeryStatistics,
 
     // Stock
     public MovementCodes,
