@@ -44,3 +44,8 @@
 #include "forms/uModeloCadastro.h"
 #include "forms/uModeloConsultaClientes.h"
 #include "forms/uModeloMdiChild.h"
+
+#include "reports/uModeloImpressosGerais.h"
+#include "reports/uModeloRelatorioCadastros.h"
+#include "reports/uModeloRelatorioControlados.h"
+#include "reports/uModeloRelatorioImpressos.h"

@@ -38,6 +38,10 @@ public:
     /// False when the system refuses.
     static bool SetComputerTime(TDateTime Value);
     void CadastraForm() {}
+    TCabecalhoRelatorio GetInfoCabecalhoRelatorio() const
+    {
+        return ReportHeader::GetInfoCabecalhoRelatorio(objectName());
+    }
 
     // Keys and focus (child/KeysAndFocus.cpp)
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

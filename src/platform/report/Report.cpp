@@ -5,6 +5,7 @@
 #include "platform/report/internal/Paginator.h"
 #include "platform/report/internal/Progress.h"
 #include "platform/report/internal/Template.h"
+#include "platform/ui/Application.h"
 
 #include <QRegularExpression>
 
@@ -52,6 +53,7 @@ TDataSet* TfrxReport::findDataSet(const QString& name) const
 
 bool TfrxReport::PrepareReport()
 {
+    const Application::Operation running; // the progress window pumps messages
     prepared_.reset();
     try {
         report::Progress progress(ShowProgress);
@@ -90,6 +92,7 @@ void TfrxReport::output(bool print)
 {
     if (!prepared_)
         return;
+    const Application::Operation running;
     if (OnPrintReport)
         OnPrintReport(*this);
     const PrintJob job{prepared_, ReportOptions, PrintOptions, PreviewOptions, ShowProgress};

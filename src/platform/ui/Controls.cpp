@@ -55,6 +55,11 @@ int TRadioGroup::ItemIndex() const
     return buttons_->checkedId();
 }
 
+QString TRadioGroup::Text() const
+{
+    return buttons_->checkedButton() ? buttons_->checkedButton()->text() : QString();
+}
+
 void TRadioGroup::setItemIndex(int index)
 {
     if (QAbstractButton* button = buttons_->button(index)) {

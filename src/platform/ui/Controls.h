@@ -57,6 +57,8 @@ public:
     /// -1 when nothing is chosen.
     int ItemIndex() const;
     void setItemIndex(int index);
+    /// The caption of the chosen item.
+    QString Text() const;
 
     /// Runs whenever the choice changes, through the user or through code.
     TNotifyEvent OnClick;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Errors.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -95,8 +97,6 @@ public:
         return found;
     }
 
-    /// Asked before FormCreate; false makes CreateForm answer null.
-    virtual bool CanCreate() { return true; }
     virtual void FormCreate() {}
     /// The last step of CreateForm: shows an MDI child. A window that runs modally from its creation does it here.
     virtual void Present();
@@ -133,15 +133,21 @@ private:
     bool movingFocus_ = false;
 };
 
+/// Thrown by the constructor of a window that may not be opened, once the user has been told why.
+class EFormRefused : public EAbort {};
+
 /// Constructs a window and runs its FormCreate, which a constructor could not do. Null when the window refuses to be
 /// created. A window that ran modally comes back closed, and may be read until control returns to the message loop.
 template <typename T, typename... Args>
 T* CreateForm(QWidget* owner, Args&&... args)
 {
-    auto form = std::make_unique<T>(owner, std::forward<Args>(args)...);
-    TForm& base = *form;
-    if (!base.CanCreate())
+    std::unique_ptr<T> form;
+    try {
+        form = std::make_unique<T>(owner, std::forward<Args>(args)...);
+    } catch (const EFormRefused&) {
         return nullptr;
+    }
+    TForm& base = *form;
     base.FormCreate();
     const QPointer<T> created = form.release();
     base.Present();

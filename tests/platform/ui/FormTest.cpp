@@ -11,8 +11,10 @@ namespace {
 
 class Child : public TForm {
 public:
-    Child(QWidget* owner, QStringList& events, bool allowed = true) : TForm(owner), events_(events), allowed_(allowed)
+    Child(QWidget* owner, QStringList& events, bool allowed = true) : TForm(owner), events_(events)
     {
+        if (!allowed)
+            throw EFormRefused();
         setFormStyle(fsMDIChild);
         setLayout(VBox({edit, button}));
     }
@@ -21,7 +23,6 @@ public:
     TBitBtn* button = new TBitBtn(this, "button", "OK");
     bool mayClose = true;
 
-    bool CanCreate() override { return allowed_; }
     void FormCreate() override { events_ << "create"; }
     void FormCloseQuery(bool& CanClose) override { CanClose = mayClose; }
     void FormDestroy() override { events_ << "destroy"; }
@@ -33,7 +34,6 @@ public:
 
 private:
     QStringList& events_;
-    bool allowed_;
 };
 
 class FormTest : public WithWindows<SandboxTest> {
