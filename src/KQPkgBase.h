@@ -21,6 +21,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Layouts.h"
+#include "platform/ui/LinkLabel.h"
 #include "platform/ui/PictureBox.h"
 
 #include "components/ClientLibraries.h"
@@ -41,11 +42,16 @@
 #include "session/Passwords.h"
 #include "session/Uconecta.h"
 
+#include "forms/uMDIModelo.h"
 #include "forms/uModeloCadastro.h"
 #include "forms/uModeloConsultaClientes.h"
 #include "forms/uModeloMdiChild.h"
+#include "forms/uSobreModelo.h"
+#include "forms/uSplashScreen.h"
 
 #include "reports/uModeloImpressosGerais.h"
 #include "reports/uModeloRelatorioCadastros.h"
 #include "reports/uModeloRelatorioControlados.h"
 #include "reports/uModeloRelatorioImpressos.h"
+
+#include "session/windows/uPassword.h"

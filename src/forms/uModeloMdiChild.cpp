@@ -5,8 +5,6 @@
 #include "platform/system/Clock.h"
 #include "session/Uconecta.h"
 
-#include <QScreen>
-
 namespace kq {
 
 TfrmModeloMdiChild::TfrmModeloMdiChild(QWidget* owner, const QString& name) : TForm(owner, name)
@@ -51,7 +49,7 @@ void TfrmModeloMdiChild::SetHeightForm(bool Value)
     constexpr int mainWindowBars = 73;
     FHeightForm = Value;
     if (Value)
-        setHeight(screen()->availableGeometry().height() - mainWindowBars);
+        setHeight(Desktop::area().height() - GetWindowsTaskBarHeight() - mainWindowBars);
 }
 
 void TfrmModeloMdiChild::FormClose(TCloseAction& Action)

@@ -8,6 +8,7 @@
 #include "forms/child/GridOperations.h"
 #include "forms/child/ListLoaders.h"
 #include "forms/child/MenusAndTrees.h"
+#include "platform/system/Desktop.h"
 #include "platform/ui/Form.h"
 
 namespace kq {
@@ -35,6 +36,7 @@ public:
     void CloseAllDataSets();
     /// True makes the window as tall as the main window has room for.
     void SetHeightForm(bool Value);
+    static int GetWindowsTaskBarHeight() { return Desktop::taskBarHeight(); }
     /// False when the system refuses.
     static bool SetComputerTime(TDateTime Value);
     void CadastraForm() {}

@@ -11,7 +11,6 @@
 #include "session/ConfigUser.h"
 
 #include <QApplication>
-#include <QLibrary>
 #include <QMdiArea>
 
 namespace kq {
@@ -169,11 +168,9 @@ bool TFrmConecta::MDIChilCriado()
 
 void TFrmConecta::AbreFormularioBpl(const QString& NomePacote, const QString& NomeClasse)
 {
-    QLibrary package(NomePacote);
-    if (!package.load())
-        throw Exception(Format("Não foi possível carregar o pacote %s:\r\n%s", NomePacote, package.errorString()));
+    const std::unique_ptr<QLibrary> package = LoadPackage(NomePacote);
     ClassRegistry::GetClass(NomeClasse);
-    package.unload();
+    package->unload();
 }
 
 void TFrmConecta::AtualizaSoftware()

@@ -61,6 +61,9 @@ public:
     bool kqInfoSystemConnected() const { return FkqInfoSystemConnected; }
     void setkqInfoSystemConnected(bool connected) { FkqInfoSystemConnected = connected; }
     bool UserAcess(int CD_RESTRICAO) const;
+    /// Records the running version and shows the login window until a user passes or the program ends. Without a main
+    /// window it only closes the connection. Defined beside that window.
+    void startSystemLogin();
 
     // Writing (UconectaStatements.cpp). A failure is rolled back, shown in the box "Erro na Gravação", logged and
     // answered with false.

@@ -1,5 +1,7 @@
 #include "platform/ui/ClassRegistry.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
 #include <QMap>
@@ -36,6 +38,15 @@ ClassRegistry::Factory ClassRegistry::GetClass(const QString& className)
 QStringList ClassRegistry::ClassNames()
 {
     return factories().keys();
+}
+
+std::unique_ptr<QLibrary> LoadPackage(const QString& fileName, QLibrary::LoadHints hints)
+{
+    auto package = std::make_unique<QLibrary>(fileName);
+    package->setLoadHints(hints);
+    if (!package->load())
+        throw Exception(Format("Não foi possível carregar o pacote %s:\r\n%s", fileName, package->errorString()));
+    return package;
 }
 
 } // namespace kq

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QObject>
+#include <QLibrary>
 
 #include <functional>
+#include <memory>
 
 namespace kq {
 
@@ -26,5 +27,9 @@ public:
     static Factory GetClass(const QString& className);
     static QStringList ClassNames();
 };
+
+/// Loads a shared library, which thereby registers its classes. It stays loaded unless the caller unloads it,
+/// and with PreventUnloadHint whoever tries to. Throws Exception when it cannot be loaded.
+std::unique_ptr<QLibrary> LoadPackage(const QString& fileName, QLibrary::LoadHints hints = {});
 
 } // namespace kq

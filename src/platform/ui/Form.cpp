@@ -71,10 +71,10 @@ TForm::~TForm()
     }
 }
 
-QString TForm::ClassName() const
+QString UnqualifiedName(const std::type_info& type)
 {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     return QString::fromUtf8(name.get()).section("::", -1);
 }
 

@@ -22,6 +22,9 @@ using enum TPosition;
 enum class TCloseAction { caNone = 0, caHide = 1, caFree = 2 };
 using enum TCloseAction;
 
+/// The name of a class without its namespace.
+QString UnqualifiedName(const std::type_info& type);
+
 /// A reusable part of a window. What it holds is its own: the window's operations on "every component" skip it.
 class TFrame : public QWidget {
 public:
@@ -41,7 +44,7 @@ public:
     ~TForm() override;
 
     /// The class without its namespace. Needs no Q_OBJECT.
-    QString ClassName() const;
+    QString ClassName() const { return UnqualifiedName(typeid(*this)); }
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
 
@@ -78,6 +81,7 @@ public:
     bool Close();
     /// Hides the window and frees it once no operation is running any more (see Application::WhenIdle).
     void Release();
+    bool Released() const { return released_; }
     /// Runs FormDestroy and frees the window at once, so never from one of its own handlers.
     void Free();
 

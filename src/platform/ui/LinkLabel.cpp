@@ -1,7 +1,5 @@
 #include "platform/ui/LinkLabel.h"
 
-#include "platform/ui/Application.h"
-
 #include <QMouseEvent>
 
 namespace kq {
@@ -14,8 +12,8 @@ TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, pare
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (OnClick && event->button() == Qt::LeftButton && rect().contains(event->pos()))
-        Application::Guard(std::function(OnClick)); // a copy, as the handler may free the label
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        FireGuarded(OnClick);
 }
 
 } // namespace kq

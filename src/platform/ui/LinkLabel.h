@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/ui/Controls.h"
 
-#include <functional>
+#include <QLabel>
 
 namespace kq {
 
@@ -11,7 +11,7 @@ class TLinkLabel : public QLabel {
 public:
     explicit TLinkLabel(const QString& text = {}, QWidget* parent = nullptr);
 
-    std::function<void()> OnClick;
+    TNotifyEvent OnClick;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
