@@ -7,6 +7,8 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Layouts.h"
 
+#include <QToolButton>
+
 namespace kq {
 
 TfrmModeloCadastro::TfrmModeloCadastro(QWidget* owner, bool isModal, int Codigo, TOperacaoEfetuada TipoOperacaoEfetuada,

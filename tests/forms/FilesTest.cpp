@@ -48,7 +48,7 @@ TEST_F(FilesTest, DeleteDirNeverReachesBeyondWhatItWasGiven)
     QDir::setCurrent(path("kept"));
     for (const QString& refused : QStringList{"", " ", ".", path("link/."), path("kept/inner/../"), path(deep)})
         Files::DeleteDir(nullptr, refused);
-    QDir::setCurrent(KQ_BUILD_DIR);
+    QDir::setCurrent(BuildPath("."));
     Files::DeleteDir(nullptr, path("link/"));
     Files::DeleteDir(nullptr, path("lixo"));
 

@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, NeverOpensAClassTwice)
 
 TEST_F(MainWindowTest, OpensAWindowOfASharedLibrary)
 {
-    const QString package = KQ_BUILD_DIR "/tests/libkqtestwindows.so";
+    const QString package = BuildPath("tests/libkqtestwindows.so");
     EXPECT_THROW(window->AbreFormularioBpl(path("missing.so"), "TfrmDoPacote"), Exception);
     for (const char* name : {"TfrmAusente", "TfrmDoPacote", "tfrmdopacote"})
         window->AbreFormularioBpl(package, name);

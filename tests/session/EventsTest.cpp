@@ -35,7 +35,7 @@ protected:
     {
         other.reset();
         conecta.DataModuleDestroy();
-        QDir::setCurrent(KQ_BUILD_DIR);
+        QDir::setCurrent(BuildPath("."));
     }
 
     void post(const QString& name) { other->execute(Format("EXECUTE BLOCK AS BEGIN POST_EVENT '%s'; END", name)); }

@@ -5,6 +5,7 @@
 #include "platform/system/Workstation.h"
 #include "platform/ui/Application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kq::test {
@@ -23,6 +24,11 @@ void printUnlessOffscreenChatter(QtMsgType, const QMessageLogContext&, const QSt
 }
 
 } // namespace
+
+QString BuildPath(const QString& name)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../" + name);
+}
 
 Process::Process() : locks_(temporaryName())
 {
@@ -87,7 +93,7 @@ TDatabaseParams Sandbox::copyDatabase(const QString& kind) const
 {
     static int copies = 0;
     const QString file = path(kind + QString::number(++copies) + ".fdb");
-    if (!QFile::copy(KQ_BUILD_DIR "/database/" + kind + ".fdb", file))
+    if (!QFile::copy(BuildPath("database/" + kind + ".fdb"), file))
         throw Exception("There is no template database " + kind);
     return {.DatabaseFile = file, .UserName = "KQTESTE", .ServerCharSet = "WIN1252", .ClientVersion = 2};
 }

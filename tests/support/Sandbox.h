@@ -8,6 +8,9 @@
 
 namespace kq::test {
 
+/// Something in the build folder, such as "database/main.fdb".
+QString BuildPath(const QString& name);
+
 /// Made first thing in main(): no display, and a lock folder of this process's own for the embedded engine.
 class Process {
 public:

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
