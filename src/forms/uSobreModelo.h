@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <QEvent>
+
 class QLabel;
 
 namespace kq {
