@@ -73,7 +73,7 @@ void showNoServer()
 
 TfrmMDIModelo::TfrmMDIModelo(QWidget* owner)
     : TForm(owner), MainMenu(new QMenuBar(this)), imgModeloBase(new TPictureBox(this)),
-      StatusBar1(new QStatusBar(this)), Panels{addPanel(StatusBar1, Qt::AlignHCenter),
+      StatusBar1(new QStatusBar(this)), Panels{addPanel(StatusBar1, Qt::AlignHCenter, 1000),
                                                addPanel(StatusBar1, Qt::AlignHCenter),
                                                addPanel(StatusBar1, Qt::AlignLeft),
                                                addPanel(StatusBar1, Qt::AlignLeft, 1)},
@@ -290,10 +290,11 @@ void TfrmMDIModelo::AbreFormularioBpl(const QString& NomePacote, const QString& 
 void TfrmMDIModelo::layOutStatusBar()
 {
     int rest = width();
-    Panels[HintPanel]->setFixedWidth(redimencionaStatusBar(rest, 50));
-    Panels[UserPanel]->setFixedWidth(redimencionaStatusBar(rest, 35));
-    Panels[SubStockPanel]->setMinimumWidth(50);
-    Panels[ClockPanel]->setMinimumWidth(115); // it grows with the font
+    // On a narrow screen the hint gives way to the other panels, which grow with their texts.
+    Panels[HintPanel]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Panels[HintPanel]->setMaximumWidth(redimencionaStatusBar(rest, 50));
+    Panels[UserPanel]->setMinimumWidth(redimencionaStatusBar(rest, 35));
+    Panels[ClockPanel]->setMinimumWidth(115);
 }
 
 int TfrmMDIModelo::redimencionaStatusBar(int& Width, int Percent)

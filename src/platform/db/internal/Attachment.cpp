@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/internal/Statement.h"
+#include "platform/system/EmbeddedEngine.h"
 
 #include <QRegularExpression>
 
@@ -81,8 +82,10 @@ Attachment::Attachment(const Login& login) : utf8_(login.utf8), statements_(Cach
 {
     const QByteArray block = loginBlock(login);
     const client::Ref<IProvider> provider(client::master()->getDispatcher());
-    handle_.reset(provider->attachDatabase(&status_, login.database.toUtf8().constData(), unsigned(block.size()),
-                                           reinterpret_cast<const unsigned char*>(block.constData())));
+    KeepingSignalHandlers([&] {
+        handle_.reset(provider->attachDatabase(&status_, login.database.toUtf8().constData(), unsigned(block.size()),
+                                               reinterpret_cast<const unsigned char*>(block.constData())));
+    });
 }
 
 Attachment::~Attachment()
