@@ -19,7 +19,7 @@ TKQControl::TKQControl(QWidget* owner, const QString& name, const QString& label
     outer_->addLayout(line_, 1);
     line_->setSpacing(2);
     line_->addWidget(editor, 1);
-    line_->addStretch();
+    line_->addItem(new QSpacerItem(0, 0)); // keeps a narrow editor at the left of a wide label
 
     setFocusPolicy(editor->focusPolicy());
     setFocusProxy(editor);
@@ -95,6 +95,8 @@ void TKQControl::setWidthInChars(int count)
 {
     const QFontMetrics metrics = fontMetrics();
     editor_->setFixedWidth(metrics.horizontalAdvance('0') * count + metrics.height());
+    if (sizePolicy().horizontalPolicy() != QSizePolicy::Expanding)
+        setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
 }
 
 void TKQControl::addBeside(QWidget* part, int stretch)

@@ -50,7 +50,6 @@ protected:
     QWidget* editorWidget() const { return editor_; }
     /// Adds a part to the right of the editor.
     void addBeside(QWidget* part, int stretch = 0);
-    bool entered() const { return entered_; }
     /// Runs before OnExit; throwing keeps the focus.
     virtual void leave() {}
     void changeEvent(QEvent* event) override;

@@ -62,7 +62,7 @@ void TKQCustomDBEdit::showField(const TField* field)
     if (text == Text())
         return;
     setText(text);
-    if (entered())
+    if (editor()->hasFocus())
         editor()->selectAll();
     else
         editor()->setCursorPosition(0); // a long text shows its beginning

@@ -33,7 +33,6 @@ TKQSearchWindow::TKQSearchWindow(QWidget* owner, const TKQSearch& search)
     setClientSize(520, 340);
     Position = poDesktopCenter;
     KeyPreview = true;
-    KQEdtTexto->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     KQEdtTexto->setCharCase(ecUpperCase);
     KQComboBxCondicao->setItems({"Começa com", "Igual a", "Contém"});
     KQComboBxCondicao->setItemIndex(int(search.StartCondition));

@@ -21,7 +21,6 @@ TfrmModeloCadastro::TfrmModeloCadastro(QWidget* owner, bool isModal, int Codigo,
     SetHint(CheckBoxAtivo, "Informe o status do ítem cadastrado");
     SetHint(BitBtn1, "|Gravar o registro atual");
     SetHint(BitBtn2, "|Excluir o registro atual");
-    KQDBEdit1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The code comes first, because leaving it loads a record over whatever was typed.
     PanelModeloCadastro->setLayout(VBox({HBox({KQDBEdtBtn1, KQDBEdit1})}));
     PanelModeloCadastro->layout()->setContentsMargins({});

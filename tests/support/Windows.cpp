@@ -77,7 +77,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void Fill(QWidget* control, const QString& text)
 {
     EXPECT_TRUE(SetFocus(control)) << qPrintable(describe(*control)) << " did not get the focus";
-    Press(Qt::Key_A, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, keyReceiver(), Qt::Key_A, QString(), Qt::ControlModifier);
     Press(Qt::Key_Delete);
     Type(text);
 }

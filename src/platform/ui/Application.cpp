@@ -2,10 +2,12 @@
 
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Images.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -17,16 +19,24 @@ namespace {
 bool terminated = false;
 int runningOperations = 0;
 
+struct IdleAction {
+    QPointer<QObject> context;
+    std::function<void()> action;
+};
+std::vector<IdleAction> idleActions;
+
 // deleteLater will not do: Qt frees the object as soon as the nested processEvents that asked for it goes on.
-void runWhenIdle(QObject* context, std::function<void()> action, int delay)
+void runIdleActions()
 {
-    QTimer::singleShot(delay, context, [context, action = std::move(action)] {
-        constexpr int retryDelay = 20;
-        if (runningOperations > 0 || QThread::currentThread()->loopLevel() > 1)
-            runWhenIdle(context, action, retryDelay);
-        else
-            Application::Guard(action);
-    });
+    if (runningOperations > 0)
+        return;                                      // the last one to end calls again
+    if (QThread::currentThread()->loopLevel() > 1) { // under a dialog or a menu of Qt's own
+        constexpr int retryDelay = 50;
+        return QTimer::singleShot(retryDelay, qApp, runIdleActions);
+    }
+    for (const IdleAction& idle : std::exchange(idleActions, {}))
+        if (idle.context)
+            Application::Guard(idle.action);
 }
 
 void report(const std::exception& error) noexcept
@@ -51,7 +61,13 @@ void Application::SetUp()
     if (texts->load(brazil, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(texts);
     // The windows choose light backgrounds of their own, which a dark desktop theme would make unreadable.
-    QApplication::setPalette(QApplication::setStyle("Fusion")->standardPalette());
+    QPalette colors = QApplication::setStyle("Fusion")->standardPalette();
+    colors.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50)); // records are viewed disabled
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+        colors.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    QApplication::setPalette(colors);
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(StandardImage(TImage::Add));
     QApplication::setFont(QFont(QStringList{"Liberation Sans", "Arial"}, 9));
 }
 
@@ -62,12 +78,14 @@ Application::Operation::Operation()
 
 Application::Operation::~Operation()
 {
-    --runningOperations;
+    if (--runningOperations == 0 && !idleActions.empty())
+        QTimer::singleShot(0, qApp, runIdleActions);
 }
 
 void Application::WhenIdle(QObject* context, std::function<void()> action)
 {
-    runWhenIdle(context, std::move(action), 0);
+    const Operation running;
+    idleActions.push_back({context, std::move(action)});
 }
 
 void Application::ProcessMessages()

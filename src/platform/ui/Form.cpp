@@ -144,6 +144,7 @@ void TForm::enterMdiArea(QMdiArea& area)
     subWindow_->setWidget(this);
     area.addSubWindow(subWindow_, subWindow_->windowFlags());
     subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
+    subWindow_->setAttribute(Qt::WA_Resized, false); // the area would squeeze it into what is free
     show();
 }
 

@@ -33,12 +33,15 @@ QHBoxLayout* HBox(const LayoutItems& items)
 
 QVBoxLayout* VBox(const LayoutItems& items)
 {
-    return boxOf<QVBoxLayout>(items);
+    auto* box = boxOf<QVBoxLayout>(items);
+    box->setAlignment(Qt::AlignTop); // spare height stays below, unless a grid or a Stretch wants it
+    return box;
 }
 
 QGridLayout* GridBox(const std::vector<LayoutItems>& rows)
 {
     auto* grid = new QGridLayout;
+    grid->setAlignment(Qt::AlignTop);
     for (int row = 0; row < std::ssize(rows); ++row) {
         for (int column = 0; column < std::ssize(rows[row]); ++column) {
             const LayoutItem& item = rows[row][column];

@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QTest>
 
 namespace kq::test {
 namespace {
@@ -87,7 +86,7 @@ TEST_F(FormTest, AWindowClosedDuringItsOwnWorkIsFreedOnlyAfterwards)
         events << (child ? "work done" : "freed too early");
     };
     Click(child->button);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !child; }));
+    EXPECT_FALSE(child);
     EXPECT_THAT(events, ElementsAre("create", "close", "work done", "destroy"));
 }
 
