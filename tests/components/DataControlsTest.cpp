@@ -160,6 +160,7 @@ TEST_F(DataControlsTest, ARealBoxShowsOnceAndHandsTheKeysBack)
     const auto box = WhenModal<QMessageBox>([](QMessageBox&) { Press(Qt::Key_Return); });
     Click(sheet->save);
     EXPECT_EQ(sheet->saves, 0);
+    ASSERT_TRUE(sheet->date->hasFocus() && sheet->date->editor()->hasSelectedText());
     Type("29/02/2024\n");
     EXPECT_EQ(sheet->field("DATA"), "29/02/2024");
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kq {
@@ -38,8 +39,11 @@ bool showBox(const Dialogs::Message& message)
     box.setEscapeButton(no);
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const QPointer<QWidget> before = QApplication::activeWindow();
     box.exec();
     QApplication::restoreOverrideCursor();
+    if (before && before->isVisible()) // not every window manager goes back to it from a box without parent
+        before->activateWindow();
     return box.clickedButton() == yes;
 }
 

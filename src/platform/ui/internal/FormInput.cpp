@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -57,6 +58,9 @@ void FormInput::followFocus(TForm& form)
             SetFocus(left);
         if (!form.isVisible())
             return;
+        // After a box the window is not active yet, and Qt would not select the refused text by itself.
+        if (auto* line = qobject_cast<QLineEdit*>(EditorOf(left)); line && form.ActiveControl() == left)
+            line->selectAll();
     }
     form.entered_ = form.ActiveControl();
     if (auto* events = dynamic_cast<TFocusEvents*>(form.entered_.data()); events && form.entered_ != left)
