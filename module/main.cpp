@@ -11,10 +11,24 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <iostream>
+
 using namespace kq;
+
+namespace {
+
+/// Without a display, Qt remarks on every window that it cannot raise or size.
+void printWarning(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (!text.startsWith("This plugin does not support"))
+        std::cerr << text.toStdString() << std::endl;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(printWarning);
     QApplication application(argc, argv);
     Application::SetUp();
     QApplication::setApplicationVersion(KQ_VERSION);

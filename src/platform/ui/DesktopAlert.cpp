@@ -30,7 +30,6 @@ void TDesktopAlert::Execute()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setAttribute(Qt::WA_ShowWithoutActivating);
     frame->setStyleSheet(Look);
-    frame->setFont(QFont("Tahoma", 8));
 
     auto* header = new QLabel(HeaderText);
     header->setTextFormat(Qt::PlainText);
@@ -43,6 +42,7 @@ void TDesktopAlert::Execute()
     connect(closeButton, &QToolButton::clicked, frame, &QWidget::close);
 
     auto* message = new TLinkLabel(QString(MessageText).remove('\r'));
+    message->setFont(QFont("Tahoma", 8));
     message->OnClick = [this, frame] {
         frame->close();
         if (OnMessageClick)
