@@ -4,7 +4,9 @@
 #include "platform/ui/PictureBox.h"
 #include "support/Windows.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEnterEvent>
 #include <QScopeGuard>
 
 namespace kq::test {

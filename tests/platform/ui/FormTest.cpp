@@ -2,6 +2,7 @@
 #include "platform/ui/Layouts.h"
 #include "support/Windows.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
