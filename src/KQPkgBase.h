@@ -54,4 +54,6 @@
 #include "reports/uModeloRelatorioControlados.h"
 #include "reports/uModeloRelatorioImpressos.h"
 
+#include "billing/windows/uCadTabelaCobranca.h"
+#include "billing/windows/uConfiguraConvenio.h"
 #include "session/windows/uPassword.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "billing/bills/BillingPrerequisites.h"
 #include "billing/insurers/Insurers.h"
 #include "billing/insurers/Pricing.h"
 #include "billing/insurers/Professionals.h"
@@ -94,6 +95,7 @@ class SharedOperations :
     public SubStocks,
 
     // Bills and finance
+    public BillingPrerequisites,
 
     // Exports
 
