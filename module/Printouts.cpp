@@ -20,7 +20,7 @@ Printouts::~Printouts()
 void Printouts::print(const PrintJob& job)
 {
     folder_.mkpath(".");
-    const QString file = folder_.absoluteFilePath(Format("%.2d %s.pdf", ++written_, job.fileName()));
+    const QString file = folder_.absoluteFilePath(Format("%.2d %s.pdf", ++written_, job.templateName));
     job.document->savePdf(file, job.report.Name, job.report.Author);
     Dialogs::Information("O impresso foi gravado em " + file);
 }

@@ -6,7 +6,8 @@
 
 namespace host {
 
-/// The printer while it lives: the sample hospital's printouts become numbered PDF files and waste no paper.
+/// The printer while it lives: the sample hospital's printouts waste no paper, but become numbered PDF files named
+/// after their templates.
 class Printouts : public kq::Printer {
 public:
     explicit Printouts(const QString& folder);

@@ -49,6 +49,7 @@
 #include "forms/uSobreModelo.h"
 #include "forms/uSplashScreen.h"
 
+#include "reports/sheets/Sheets.h"
 #include "reports/uModeloImpressosGerais.h"
 #include "reports/uModeloRelatorioCadastros.h"
 #include "reports/uModeloRelatorioControlados.h"

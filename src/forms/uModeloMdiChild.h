@@ -99,6 +99,12 @@ public:
     void ProcuraRegistrosLockups();
     static void ProcuraRegistrosLockups(const QList<TKQLockup*>& Lockups);
 
+    // The printed forms of a visit (reports/sheets/SheetChoice.cpp)
+    /// One sheet by its number: 10, 511, 541, 571 or 572. Any other does nothing.
+    void GeraImpressosProntoAtendimento(int CD_RELATORIO, int CD_ATENDIMENTO, int Copias, bool Imprimir);
+    /// The sheets that this installation uses for such a visit and insurer, which may be none.
+    void ImprimeProntoAtendimento(int Codigo, TTipoAtendimentoExterno TP_ATENDIMENTO, int CD_CONVENIO, bool isImprimir);
+
 protected:
     /// GravarRegistro has put the dataset's row into the database.
     virtual void recordSaved(TKQDataSet& /*DataSet*/) {}

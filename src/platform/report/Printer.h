@@ -11,6 +11,7 @@ struct PrintJob {
     TPrintOptions print;
     TPreviewOptions preview;
     bool showedProgress = false;
+    QString templateName = {};
 
     /// The report's name as a harmless file name, without extension.
     QString fileName() const;

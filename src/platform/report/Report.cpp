@@ -95,7 +95,7 @@ void TfrxReport::output(bool print)
     const Application::Operation running;
     if (OnPrintReport)
         OnPrintReport(*this);
-    const PrintJob job{prepared_, ReportOptions, PrintOptions, PreviewOptions, ShowProgress};
+    const PrintJob job{prepared_, ReportOptions, PrintOptions, PreviewOptions, ShowProgress, templateName_};
     if (print)
         Printer::current().print(job);
     else

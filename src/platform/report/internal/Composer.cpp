@@ -3,6 +3,11 @@
 #include "platform/core/Format.h"
 #include "platform/report/internal/Barcode.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
 namespace kq::report {
 namespace {
 
@@ -14,6 +19,23 @@ constexpr int QuietModules = 10;
 double vertical(const QMarginsF& padding)
 {
     return padding.top() + padding.bottom();
+}
+
+/// Keeps the paragraphs and the emphasis of an HTML text, and nothing else of it.
+void addRichText(std::vector<Run>& runs, const QString& html, int emphasis)
+{
+    QTextDocument document;
+    QTextCursor(&document).insertFragment(QTextDocumentFragment::fromHtml(html));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            runs.push_back({"\n", emphasis});
+        for (const auto& [start, length, format] : block.textFormats()) {
+            QString text = block.text().mid(start, length).remove(QChar::ObjectReplacementCharacter);
+            runs.push_back({text.replace(QChar::LineSeparator, '\n'),
+                            emphasis | (format.fontWeight() > QFont::Normal ? Bold : 0) |
+                                (format.fontItalic() ? Italic : 0) | (format.fontUnderline() ? Underline : 0)});
+        }
+    }
 }
 
 } // namespace
@@ -105,7 +127,9 @@ std::vector<Run> Composer::runsOf(const Node& node)
         return runs;
     for (const Span& span : node.spans) {
         const QString text = span.value ? context_.text(*span.value) : span.literal;
-        if (!runs.empty() && runs.back().emphasis == span.emphasis)
+        if (node.rich && span.value && Qt::mightBeRichText(text))
+            addRichText(runs, text, span.emphasis);
+        else if (!runs.empty() && runs.back().emphasis == span.emphasis)
             runs.back().text += text;
         else if (!text.isEmpty())
             runs.push_back({text, span.emphasis});

@@ -159,7 +159,10 @@ private:
         case Kind::PageHeader: attributes.read("first-page", node.onFirstPage); break;
         case Kind::Header: attributes.read("repeat", node.repeat); break;
         case Kind::List: attributes.read("rows", node.count); break;
-        case Kind::Text: attributes.read("optional", node.optional); break;
+        case Kind::Text:
+            attributes.read("optional", node.optional);
+            attributes.read("rich", node.rich);
+            break;
         case Kind::Lines: attributes.read("count", node.count); break;
         case Kind::Group: node.operands = {expression(attributes.required("by"), node)}; break;
         case Kind::Check:

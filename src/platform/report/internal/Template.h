@@ -89,6 +89,7 @@ struct Node {
     int count = 0; ///< The least number of rows of a list, or of writing lines.
 
     bool optional = false; ///< A text that takes no room while it is empty.
+    bool rich = false;     ///< A text whose values may be HTML.
     bool landscape = false;
     bool newPage = false;
     bool keep = false;
