@@ -2,6 +2,11 @@
 
 // The records and enumerations that module programs share. Each is declared beside the operations that fill it.
 
+#include "billing/bills/Bills.h"
+#include "billing/bills/Guides.h"
+#include "billing/finance/Cheques.h"
+#include "billing/finance/FinanceRegistries.h"
+#include "billing/finance/FinanceTransactions.h"
 #include "billing/insurers/ConvenioInfo.h"
 #include "billing/insurers/Pricing.h"
 #include "billing/insurers/Professionals.h"

@@ -1,6 +1,15 @@
 #pragma once
 
+#include "billing/bills/BillChecks.h"
+#include "billing/bills/BilledAttendances.h"
 #include "billing/bills/BillingPrerequisites.h"
+#include "billing/bills/Bills.h"
+#include "billing/bills/Closing.h"
+#include "billing/bills/Guides.h"
+#include "billing/bills/Repricing.h"
+#include "billing/finance/Cheques.h"
+#include "billing/finance/FinanceRegistries.h"
+#include "billing/finance/FinanceTransactions.h"
 #include "billing/insurers/Insurers.h"
 #include "billing/insurers/Pricing.h"
 #include "billing/insurers/Professionals.h"
@@ -96,6 +105,16 @@ class SharedOperations :
 
     // Bills and finance
     public BillingPrerequisites,
+    public Bills,
+    public BilledAttendances,
+    public Guides,
+    public virtual Lots,
+    public Closing,
+    public BillChecks,
+    public Repricing,
+    public FinanceTransactions,
+    public Cheques,
+    public FinanceRegistries,
 
     // Exports
 

@@ -1,5 +1,6 @@
 #include "stock/StockLots.h"
 
+#include "support/FailingWrites.h"
 #include "support/Fixtures.h"
 
 namespace kq::test {
@@ -53,23 +54,10 @@ protected:
         return EstLoadKitBarCode(code, Exit, 3, Now(), movement);
     }
 
-    /// Makes the database refuse the n-th row written to any of the stock tables, for n = 1, 2, ..., until `work`
-    /// gets through. `afterFailure` is given n. Answers how many failures there were.
     int failEachWrite(const std::function<bool()>& work, const std::function<void(int)>& afterFailure)
     {
-        sql("CREATE EXCEPTION FALHA 'disco cheio'");
-        sql("CREATE GENERATOR ATE_FALHAR");
-        for (const char* table : {"EST_LOTE_ESTOQUE", "EST_LOTE_ESTOQUE_ITENS", "ESTMOVIQUANTIDADE"})
-            sql(Format("CREATE TRIGGER FALHA_%s FOR %s BEFORE INSERT OR UPDATE OR DELETE AS"
-                       " BEGIN IF (GEN_ID(ATE_FALHAR, -1) = 0) THEN EXCEPTION FALHA; END",
-                       table, table));
-        for (int n = 1;; ++n) {
-            sql(Format("SET GENERATOR ATE_FALHAR TO %d", n));
-            if (work())
-                return n - 1;
-            EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("disco cheio"))) << n;
-            afterFailure(n);
-        }
+        return FailEachWrite(boxes, {"EST_LOTE_ESTOQUE", "EST_LOTE_ESTOQUE_ITENS", "ESTMOVIQUANTIDADE"}, work,
+                             afterFailure);
     }
 };
 

@@ -24,6 +24,7 @@ class ItemPricer {
 public:
     explicit ItemPricer(TConvenioInfo insurer);
 
+    const TConvenioInfo& insurer() const { return insurer_; }
     double price(const TInfoTabelaFaturamento& table, const BilledItem& billed);
     /// An empty record when the table lacks the item.
     const TInfoItemTabelaFaturamento& tableItem(int table, int item);

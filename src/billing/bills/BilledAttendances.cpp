@@ -1,0 +1,81 @@
+#include "billing/bills/BilledAttendances.h"
+
+#include "billing/bills/Bills.h"
+#include "billing/bills/Lots.h"
+#include "session/Statements.h"
+
+namespace kq {
+namespace {
+
+bool isAdmission(const QString& kind)
+{
+    return kind == u"I";
+}
+
+Row attendanceRow(int attendance, const QString& kind)
+{
+    return Statements::FirstRow(isAdmission(kind)
+                                    ? "SELECT CD_CONVENIO, CD_PACIENTE, CD_SETOR FROM PP_INT_GET_DETALHES_INTERNACAO(?)"
+                                    : "SELECT COD_CONV AS CD_CONVENIO, COD_PACIENTE AS CD_PACIENTE, CD_SETOR"
+                                      " FROM LUSINDE_ENTIQUETAS WHERE COD_ID = ?",
+                                {attendance});
+}
+
+QString financeStatus(int attendance, const QString& kind)
+{
+    const bool unlinked =
+        Statements::ResultIsEmpty("SELECT 1 FROM FAT_FATURAMENTO F JOIN FAT_REL_REC_FIN R ON R.CD_FATURA = F.ID"
+                                  " WHERE F.CD_ATENDIMENTO = ? AND F.TP_ATENDIMENTO = ?",
+                                  {attendance, kind});
+    return unlinked ? "F" : "G";
+}
+
+} // namespace
+
+void BilledAttendances::SetaStatusAtendimento(int CD_ATENDIMENTO)
+{
+    const bool nothingToBill =
+        Statements::ResultIsEmpty("SELECT 1 FROM PA_ATENDIMENTO_TAXA WHERE CD_ATENDIMENTO = ?"
+                                  " UNION ALL SELECT 1 FROM ESTMOVIMENTOS WHERE CD_PRONTOATENDIMENTO = ?",
+                                  {CD_ATENDIMENTO, CD_ATENDIMENTO});
+    Statements::ExecQuery("UPDATE LUSINDE_ENTIQUETAS SET IS_FATURADO = ? WHERE COD_ID = ?",
+                          {nothingToBill ? "Z" : financeStatus(CD_ATENDIMENTO, "P"), CD_ATENDIMENTO});
+}
+
+void BilledAttendances::SetaStatusInternamento(int CD_INTERNAMENTO)
+{
+    Statements::ExecQuery("UPDATE INT_INTERNAMENTOS SET IS_FATURADO = ? WHERE CD_INTERNAMENTO = ?",
+                          {financeStatus(CD_INTERNAMENTO, "I"), CD_INTERNAMENTO});
+}
+
+bool BilledAttendances::gloPossoAlterarAtendimento(int cdAtendimento, const QString& tpAtendimento)
+{
+    return Lots::fatGetCdLote(Bills::FatGetCodBoletimFaturamento(cdAtendimento, tpAtendimento)) < 1;
+}
+
+int BilledAttendances::FatGetCodConvenioAtendimento(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
+{
+    return attendanceRow(CD_ATENDIMENTO, TP_ATENDIMENTO).integer("CD_CONVENIO");
+}
+
+int BilledAttendances::FatGetClienteAtendimento(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
+{
+    return attendanceRow(CD_ATENDIMENTO, TP_ATENDIMENTO).integer("CD_PACIENTE");
+}
+
+int BilledAttendances::FatGetCodSetorAtendimento(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
+{
+    return attendanceRow(CD_ATENDIMENTO, TP_ATENDIMENTO).integer("CD_SETOR");
+}
+
+QString BilledAttendances::FatGetEstControlByAtendimento(int cdAtendimento, const QString& tpAtendimento)
+{
+    const QString column = isAdmission(tpAtendimento) ? "INTERNACAO" : "CD_PRONTOATENDIMENTO";
+    QStringList keys;
+    for (const Row& row :
+         Statements::Rows("SELECT CONTROL FROM ESTMOVIMENTOS WHERE " + column + " = ?", {cdAtendimento}))
+        keys << QString::number(row.integer("CONTROL"));
+    return keys.isEmpty() ? "(0)" : '(' + keys.join(',') + ')';
+}
+
+} // namespace kq

@@ -1,0 +1,226 @@
+#include "billing/bills/Closing.h"
+
+#include "billing/finance/FinanceTransactions.h"
+#include "platform/core/Format.h"
+#include "platform/db/SqlText.h"
+#include "platform/system/Clock.h"
+#include "session/Statements.h"
+
+namespace kq {
+namespace {
+
+constexpr int CommitBlock = 200;
+constexpr auto ConfirmItems = "UPDATE FAT_FATURAMENTO_ITENS SET REG_CONFIRMADO = 'T' WHERE CD_FATURAMENTO = ?";
+constexpr auto ConfirmBill = "UPDATE FAT_FATURAMENTO SET REG_CONFIRMADO = 'T', TP_FECHAMENTO = ? WHERE ID = ?";
+constexpr auto PutBillInLot = "UPDATE FAT_FATURAMENTO SET CD_FECHAMENTO_LOTE = ? WHERE ID = ?";
+constexpr auto LinkBill = "INSERT INTO FAT_REL_REC_FIN (CD_FIN_CONTROL, CD_LOTE, CD_FATURA) VALUES (?, ?, ?)";
+
+struct Write {
+    QString sql;
+    Args values;
+};
+
+/// A document with its single instalment.
+struct Receivable {
+    int payer = 0;
+    TDate date;
+    int transaction = 0;
+    int documentKey = 0;
+    int instalmentKey = 0;
+
+    /// Done before anything is written or locked, since a failure waits in a box.
+    bool drawKeys(Keys& keys)
+    {
+        return (transaction = FinanceTransactions::FinGeraProximaTransacao()) != 0 &&
+               (documentKey = keys.GeraProximoRegistro("FIN_RECEBIMENTO", "ID")) != 0 &&
+               (instalmentKey = keys.GeraProximoRegistro("FIN_RECEBIMENTO_DET", "ID")) != 0;
+    }
+
+    bool insertHeader() const
+    {
+        return FinanceTransactions::InsertFinanceHeader(transaction, TOperacaoFinanceira::INR);
+    }
+
+    QList<Write> inserts(const QString& number, const QString& note, double amount) const
+    {
+        return {
+            {"INSERT INTO FIN_RECEBIMENTO (ID, CD_CLIENTE, NR_DOCUMENTO, CD_FIN_CONTROL, DT_LANCAMENTO, DT_EMISSAO,"
+             " OBSERVACAO, VL_RECEBIMENTO, IS_BAIXA, REG_CONFIRMADO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'F', 'T')",
+             {documentKey, payer, number, transaction, date, date, note, amount}},
+            {"INSERT INTO FIN_RECEBIMENTO_DET (ID, DUPLICATA, CD_FIN_CONTROL_L, IS_AVISTA, DT_VENCIMENTO, DT_LANCAMENTO,"
+             " VL_DUPLICATA, OBSERVACAO, RECEBIDO, REG_CONFIRMADO) VALUES (?, ?, ?, 'F', ?, ?, ?, ?, 'F', 'T')",
+             {instalmentKey, number, transaction, date, date, amount, note}},
+        };
+    }
+};
+
+QString lotDocument(const QString& lotNumber)
+{
+    return Format("Lote [ %s ]", lotNumber);
+}
+
+/// Callers split such a text at its line breaks, so a break inside a value is spelled out.
+QStringList linesOf(const QList<Write>& writes)
+{
+    QStringList lines;
+    for (const Write& write : writes) {
+        lines << SqlWithValues(write.sql, write.values)
+                     .replace('\r', "' || ASCII_CHAR(13) || '")
+                     .replace('\n', "' || ASCII_CHAR(10) || '");
+    }
+    return lines;
+}
+
+// The next two run inside Statements::Atomically, where the first write that fails ends the work.
+
+void closeBill(int bill, int lot, const QString& closingKind)
+{
+    Statements::ExecQuery(ConfirmItems, {bill});
+    Statements::ExecQuery(ConfirmBill, {closingKind, bill});
+    Statements::ExecQuery(PutBillInLot, {lot, bill});
+}
+
+bool handOver(int bill, int lot, const Receivable& receivable)
+{
+    if (lot < 1)
+        return false;
+    closeBill(bill, lot, "C");
+    // An update would fail if another workstation is closing the lot too; the lock waits for its turn.
+    Statements::FirstRow("SELECT ID FROM FAT_FECHAMENTO_LOTE WHERE ID = ? WITH LOCK", {lot});
+    Statements::ExecQuery("UPDATE FAT_FECHAMENTO_LOTE SET STATUS = 'F', DT_FECHAMENTO = ? WHERE ID = ?",
+                          {receivable.date, lot});
+    receivable.insertHeader();
+    Statements::ExecQuery(LinkBill, {receivable.transaction, lot, bill});
+    const double amount =
+        Statements::FirstRow("SELECT SUM(VL_TOTAL_ITEM) AS TOTAL FROM PP_FAT_IMP_FATURA_CONTA(?)", {bill})
+            .real("TOTAL");
+    for (const Write& write :
+         receivable.inserts(Format("Fatura [ %d ]", bill), Format("Recebimento de fatura [ %d ] ", bill), amount))
+        Statements::ExecQuery(write.sql, write.values);
+    return true;
+}
+
+/// The bill's own, where bills of one lot were handed over one by one: undoing it must not delete another's.
+int transactionToUndo(int bill, int lot)
+{
+    const int own =
+        Statements::FirstRow(
+            "SELECT MAX(CD_FIN_CONTROL) AS PROPRIA FROM FAT_REL_REC_FIN WHERE CD_FATURA = ? AND CD_LOTE = ?",
+            {bill, lot})
+            .integer("PROPRIA");
+    return own != 0 ? own : Lots::fatGetControlByLote(lot);
+}
+
+} // namespace
+
+bool Closing::fatFechamentoConta(int, int cdMovimento, int cdLote, const QString& tpFechamento)
+{
+    if (cdLote < 1)
+        return false;
+    return Statements::Atomically([&] {
+        closeBill(cdMovimento, cdLote, tpFechamento);
+        return true;
+    });
+}
+
+bool Closing::fatFechamentoConta(int CD_CONVENIO, int CD_MOVIMENTO, const QString& TP_FECHAMENTO,
+                                 const QString& NR_LOTE)
+{
+    return fatFechamentoConta(CD_CONVENIO, CD_MOVIMENTO, FatGetCD_LOTE(CD_CONVENIO, NR_LOTE), TP_FECHAMENTO);
+}
+
+bool Closing::FatFechamentoContaFinanceiro(int, int cdMovimento, int cdCliente, int cdLote, TDateTime dtFechamentoLote)
+{
+    Receivable receivable{cdCliente, dtFechamentoLote.datePart()};
+    return receivable.drawKeys(*this) &&
+           Statements::Atomically([&] { return handOver(cdMovimento, cdLote, receivable); });
+}
+
+bool Closing::FatFechamentoContaFinanceiro(int CD_CONVENIO, int CD_MOVIMENTO, int CD_CLIENTE)
+{
+    // The lot is chosen inside the transaction, so that no other workstation finds it still open.
+    Receivable receivable{CD_CLIENTE, Today()};
+    return receivable.drawKeys(*this) &&
+           Statements::Atomically([&] { return handOver(CD_MOVIMENTO, FatNovoLote(CD_CONVENIO), receivable); });
+}
+
+QString Closing::fatFechamentoLoteFinanceiro(int cdLote, int cdCliente, TDateTime dtFechamentoLote)
+{
+    Receivable receivable{cdCliente, dtFechamentoLote.datePart()};
+    if (!receivable.drawKeys(*this) || !receivable.insertHeader())
+        return {};
+
+    QList<Write> writes;
+    for (const Row& bill : Statements::Rows("SELECT ID FROM FAT_FATURAMENTO WHERE CD_FECHAMENTO_LOTE = ?", {cdLote}))
+        writes << Write{LinkBill, {receivable.transaction, cdLote, bill.integer("ID")}};
+    if (writes.isEmpty())
+        return {};
+    const QString number = fatGetNrLote(cdLote);
+    writes << receivable.inserts(lotDocument(number), Format("Recebimento do lote [ %s ] ", number),
+                                 fatGetValorLoteFinanceiro(cdLote));
+    return linesOf(writes).join("\r\n");
+}
+
+double Closing::fatGetValorLoteFinanceiro(int cdLote)
+{
+    return Statements::FirstRow(
+               "SELECT SUM(I.VL_TOTAL_ITEM) AS TOTAL FROM FAT_FATURAMENTO F"
+               " JOIN FAT_FATURAMENTO_ITENS I ON I.CD_FATURAMENTO = F.ID WHERE F.CD_FECHAMENTO_LOTE = ?",
+               {cdLote})
+        .real("TOTAL");
+}
+
+QString Closing::fatGetUpdateValorLoteFinanceiro(int cdLote)
+{
+    const int transaction = fatGetControlByLote(cdLote);
+    if (transaction < 1)
+        return {};
+    const Args values = {fatGetValorLoteFinanceiro(cdLote), transaction};
+    const QList<Write> writes = {
+        {"UPDATE FIN_RECEBIMENTO SET VL_RECEBIMENTO = ? WHERE CD_FIN_CONTROL = ?", values},
+        {"UPDATE FIN_RECEBIMENTO_DET SET VL_DUPLICATA = ? WHERE CD_FIN_CONTROL_L = ?", values},
+    };
+    return linesOf(writes).join("\r\n");
+}
+
+bool Closing::fatUpdateNrLoteNoFinanceiro(int cdLote)
+{
+    const int transaction = fatGetControlByLote(cdLote);
+    if (transaction < 1)
+        return false;
+    const QString number = fatGetNrLote(cdLote);
+    const Args values = {Format("Recebimento do lote [ %s ]", number), lotDocument(number), transaction};
+    const QList<Write> writes = {
+        {"UPDATE FIN_RECEBIMENTO SET OBSERVACAO = ?, NR_DOCUMENTO = ? WHERE CD_FIN_CONTROL = ?", values},
+        {"UPDATE FIN_RECEBIMENTO_DET SET OBSERVACAO = ?, DUPLICATA = ? WHERE CD_FIN_CONTROL_L = ?", values},
+    };
+    return Statements::ExecQuery(linesOf(writes), CommitBlock);
+}
+
+bool Closing::fatPossoExcluirFechamentoLote(int cdLote)
+{
+    return Statements::ResultIsEmpty(
+        "SELECT 1 FROM FAT_REL_REC_FIN R JOIN FIN_RECEBIMENTO_DET D ON D.CD_FIN_CONTROL_L = R.CD_FIN_CONTROL"
+        " JOIN FIN_RECEBIMENTO_BAIXA_ITENS B ON B.ID_DUPLICATA = D.ID WHERE R.CD_LOTE = ?",
+        {cdLote});
+}
+
+bool Closing::FatFechamentoContaExcluir(int, int cdMovimento, int cdLote, QProgressBar* ProgressBar)
+{
+    const QList<Write> writes = {
+        {ConfirmItems, {cdMovimento}},
+        {ConfirmBill, {"A", cdMovimento}},
+        {PutBillInLot, {QVariant(), cdMovimento}},
+        {"DELETE FROM FAT_REL_REC_FIN WHERE CD_FATURA = ?", {cdMovimento}},
+        {"DELETE FROM FIN_CONTROL WHERE CD_FIN_CONTROL = ?", {transactionToUndo(cdMovimento, cdLote)}},
+        {"UPDATE FAT_FECHAMENTO_LOTE SET STATUS = 'T' WHERE ID = ?", {cdLote}},
+    };
+    return Statements::ExecQuery(linesOf(writes), CommitBlock, ProgressBar);
+}
+
+bool Closing::finTransacaoVeioFaturamento(int cdControl)
+{
+    return !Statements::ResultIsEmpty("SELECT 1 FROM FAT_REL_REC_FIN WHERE CD_FIN_CONTROL = ?", {cdControl});
+}
+
+} // namespace kq
