@@ -61,6 +61,11 @@ TEST_F(ControlledDrugsReportTest, EachKindOfPeriodUsesItsOwnControl)
                 enabled += control->LabelCaption();
         EXPECT_EQ(enabled, controls);
     }
+
+    form->StatusControles(false);
+    EXPECT_FALSE(form->KQMaskEdtData->isEnabled() || form->btnImprimir->isEnabled());
+    form->StatusControles(true);
+    EXPECT_TRUE(form->KQMaskEdtData->isEnabled() && !form->KQComboBxAno->isEnabled());
 }
 
 TEST_F(ControlledDrugsReportTest, PrintsOnlyWhenTheDescendantAgrees)

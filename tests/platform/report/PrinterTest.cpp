@@ -1,5 +1,6 @@
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/ReportFixture.h"
+#include "support/Windows.h"
 
 #include <QTest>
 #include <QtWidgets>
@@ -26,12 +27,6 @@ protected:
     }
 
     QStringList spooled() const { return QDir(Printer::spoolFolder()).entryList(QDir::Files); }
-
-    /// Acts on the next modal window.
-    static void onNextDialog(const std::function<void(QDialog&)>& act)
-    {
-        QTimer::singleShot(0, [act] { act(*qobject_cast<QDialog*>(QApplication::activeModalWidget())); });
-    }
 
     static void press(QWidget& window, const QString& caption)
     {
@@ -62,7 +57,7 @@ TEST_F(PrinterTest, WithoutAPrinterEachJobIsSpooledWithItsCopies)
 
 TEST_F(PrinterTest, NothingIsPrintedWhenTheDialogIsCancelledOrTheSpoolCannotBeWritten)
 {
-    onNextDialog([](QDialog& dialog) { dialog.reject(); });
+    const auto cancel = WhenModal<QDialog>([](QDialog& dialog) { dialog.reject(); });
     NoPrinter().print(job);
     EXPECT_THAT(spooled(), IsEmpty());
 
@@ -107,6 +102,8 @@ TEST_F(PrinterTest, ThePreviewNavigatesFindsPrintsAndExports)
     press(window, "Localizar");
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("não encontrado")));
 
+    Screenshot(&window, "preview");
+
     auto* zoom = window.findChild<QComboBox*>();
     const auto* view = window.findChild<QGraphicsView*>();
     const double before = view->transform().m11();
@@ -116,7 +113,7 @@ TEST_F(PrinterTest, ThePreviewNavigatesFindsPrintsAndExports)
 
     press(window, "Imprimir");
     EXPECT_FALSE(printer.last().previewed);
-    onNextDialog([&](QDialog& dialog) {
+    const auto save = WhenModal<QFileDialog>([&](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path("copia"));
         dialog.accept();
     });
