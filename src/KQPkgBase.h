@@ -42,6 +42,9 @@
 #include "session/Passwords.h"
 #include "session/Uconecta.h"
 
+#include "exports/cih/ClasseExportaCIH.h"
+#include "exports/sus/uExportacaoSus.h"
+
 #include "forms/uMDIModelo.h"
 #include "forms/uModeloCadastro.h"
 #include "forms/uModeloConsultaClientes.h"

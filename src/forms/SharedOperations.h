@@ -24,6 +24,12 @@
 #include "care/SurgeryStatistics.h"
 #include "care/Visits.h"
 #include "care/Wards.h"
+#include "exports/Sigtap.h"
+#include "exports/bpa/BpaExport.h"
+#include "exports/bpa/BpaStaging.h"
+#include "exports/cih/CihExport.h"
+#include "exports/cih/CihStaging.h"
+#include "exports/sus/SusExport.h"
 #include "forms/Carets.h"
 #include "forms/Files.h"
 #include "forms/Network.h"
@@ -117,6 +123,12 @@ class SharedOperations :
     public FinanceRegistries,
 
     // Exports
+    public Sigtap,
+    public SusExport,
+    public CihStaging,
+    public CihExport,
+    public BpaStaging,
+    public BpaExport,
 
     public virtual Keys {};
 // clang-format on

@@ -12,8 +12,8 @@ namespace kq {
 namespace {
 
 constexpr QStringView AccentedLetters = u"ÀÁÂÃÄÅÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜÝŸàáâãäåçèéêëìíîïñòóôõöùúûüýÿ";
-constexpr QStringView PlainLetters = u"AAAAAACEEEEIIIINOOOOOUUUUYYAAAAAACEEEEIIIINOOOOOUUUUYY";
-constexpr QStringView DroppedMarks = u"'^`~ªº´";
+constexpr QStringView PlainLetters = u"AAAAAACEEEEIIIINOOOOOUUUUYYaaaaaaceeeeiiiinooooouuuuyy";
+constexpr QStringView DroppedMarks = u"'^`~´";
 static_assert(AccentedLetters.size() == PlainLetters.size());
 
 /// Each 0 of the mask takes the next digit.
@@ -30,6 +30,19 @@ QString masked(QStringView mask, const QString& number)
 }
 
 } // namespace
+
+QString FoldAccents(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text) {
+        if (const qsizetype at = AccentedLetters.indexOf(c); at >= 0)
+            plain += PlainLetters[at];
+        else if (!DroppedMarks.contains(c))
+            plain += c;
+    }
+    return plain;
+}
 
 QString Formatting::FormataCNPJ_CPF(const QString& Numero, bool OnlyFormat)
 {
@@ -117,15 +130,7 @@ QString Formatting::AjustaString(const QString& Valor, int Tamanho, const QStrin
 
 QString Formatting::TiraAcentos(const QString& Palavra)
 {
-    QString plain;
-    plain.reserve(Palavra.size());
-    for (const QChar c : Palavra) {
-        if (const qsizetype at = AccentedLetters.indexOf(c); at >= 0)
-            plain += PlainLetters[at];
-        else if (!DroppedMarks.contains(c))
-            plain += c;
-    }
-    return UpperCase(std::move(plain));
+    return UpperCase(FoldAccents(Palavra).remove(u'ª').remove(u'º'));
 }
 
 QString Formatting::OnlyFirstUp(const QString& Texto)

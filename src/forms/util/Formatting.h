@@ -67,4 +67,8 @@ public:
     }
 };
 
+/// What every TiraAcentos shares: accented letters become plain ones of the same case, and apostrophes and loose
+/// accents go.
+QString FoldAccents(const QString& text);
+
 } // namespace kq

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "components/Installation.h"
+
+class QProgressBar;
+
+namespace kq {
+
+class BpaExport {
+public:
+    /// Replaces *all* production in the BPA capture program's database with the month's staged lines, in one
+    /// transaction, then marks the month's visits as exported. False after a reported failure, and when nothing is
+    /// staged.
+    /// Warning: every visit of the month that is ready gets marked, staged or not, so rebuild the month with
+    /// fatBpaSumarizaMovimento just before, and export only if that succeeded.
+    static bool FatBpaExportaBpa(const QString& competencia, const TDatabaseParams& databaseParams,
+                                 QProgressBar* ProgressBar = nullptr);
+};
+
+} // namespace kq

@@ -1,0 +1,209 @@
+#include "exports/bpa/BpaStaging.h"
+
+#include "exports/ExportRow.h"
+#include "exports/bpa/Progress.h"
+#include "forms/util/Formatting.h"
+#include "forms/util/Validators.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/db/SqlText.h"
+#include "session/Catalogue.h"
+#include "session/Statements.h"
+
+namespace kq {
+namespace {
+
+constexpr auto Table = "PA_FATURAMENTO_BPA";
+constexpr int LinesPerSheet = 20;
+constexpr int BlockSize = 300;
+
+/// The month's visits that are ready, as X and V, with further tables and conditions.
+QString readyVisits(const QString& joins, const QString& condition)
+{
+    return Format(" FROM LUSINDE_ENTIQUETAS_AUX X JOIN LUSINDE_ENTIQUETAS V ON V.COD_ID = X.COD_ID %s"
+                  " WHERE X.BPA_NR_COMPETENCIA = CAST(? AS VARCHAR(1000)) AND X.BPA_STATUS = 'S' AND %s",
+                  joins, condition);
+}
+
+QString ageOf(const Row& row)
+{
+    return Format("%.3d", row.integer("IDADE"));
+}
+
+void loadCounted(const QString& month, const QString& cnes, bool byAge, QStringList& statements, QProgressBar* bar)
+{
+    const QString group = QString("X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO") + (byAge ? ", V.IDADE" : "");
+    const QString visits = readyVisits("JOIN CONVENIOS C ON C.COD = V.COD_CONV",
+                                       "C.TP_CONVENIO = '1' AND X.BPA_TIPO = '01' AND X.BPA_IND_IDADE = ?");
+    const auto groups = Statements::Rows(
+        Format("SELECT %s, COUNT(*) AS QUANTIDADE %s GROUP BY %s ORDER BY %s", group, visits, group, group),
+        {month, FlagText(byAge)});
+    ForEachRow(groups, bar, [&](const Row& row) {
+        ColumnValues line{{"PRD_UID", cnes},
+                          {"PRD_CMP", month},
+                          {"PRD_CBO", row.text("BPA_CD_CBO")},
+                          {"PRD_PA", row.text("BPA_CD_PROCEDIMENTO")},
+                          {"PRD_MVM", month},
+                          {"PRD_QT_P", row.integer("QUANTIDADE")}};
+        if (byAge)
+            line.append({"PRD_IDADE", ageOf(row)});
+        statements << InsertStatement(Table, line).text();
+    });
+}
+
+/// A number that is cut is another number, and one that is too long would fail the whole month.
+QVariant nullUnlessFits(const QString& digits, int width)
+{
+    return digits.size() <= width ? QVariant(digits) : QVariant();
+}
+
+ColumnValues individualLine(const QString& month, const QString& cnes, const Row& visit)
+{
+    const QString phone = Validators::SomenteNumeros(visit.text("TELEFONE"));
+    const int areaCode = phone.size() == 10 || phone.size() == 11 ? 2 : 0;
+    return {
+        {"PRD_UID", cnes},
+        {"PRD_CMP", month},
+        {"PRD_CNSMED", visit.text("CNS_PROFISSIONAL")},
+        {"PRD_CBO", visit.text("BPA_CD_CBO")},
+        {"PRD_PA", visit.text("BPA_CD_PROCEDIMENTO")},
+        {"PRD_NMPAC", Formatting::FormataTamanho(visit.text("NOME"), 30)},
+        {"PRD_DTNASC", FormatDateTime("yyyymmdd", visit.dateTime("NASCIMENTO"))},
+        {"PRD_SEXO", UpperCase(visit.text("SEXO").left(1))},
+        {"PRD_IBGE", visit.text("CODMUNICIPIO")},
+        {"PRD_DTATEN", FormatDateTime("yyyymmdd", visit.dateTime("DATA"))},
+        {"PRD_CID", visit.text("BPA_CD_CID")},
+        {"PRD_IDADE", ageOf(visit)},
+        {"PRD_QT_P", 1},
+        {"PRD_CATEN", "02"},
+        {"PRD_NAUT", " "},
+        {"PRD_ORG", "BPI"},
+        {"PRD_RACA", "01"},
+        {"PRD_NAC", "010"},
+        {"PRD_MVM", month},
+        {"PRD_CNSPAC", visit.text("MATRICULA").left(15)},
+        {"PRD_SERVICO", visit.text("BPA_SERVICO")},
+        {"PRD_CLASSIFICACAO", visit.text("BPA_CLASSIFICACAO")},
+        {"PRD_ADVQT", " "},
+        {"PRD_EQUIPE", " "},
+        {"PRD_CNPJ", " "},
+        {"PRD_EQP_AREA", " "},
+        {"PRD_EQP_SEQ", " "},
+        {"PRD_LOGRAD_PCNTE", visit.value("CD_TP_LOGRADOURO")},
+        {"PRD_CEP_PCNTE",
+         visit.isNull("CEP") ? QVariant() : nullUnlessFits(Validators::SomenteNumeros(visit.text("CEP")), 8)},
+        {"PRD_END_PCNTE", visit.text("ENDERECO").left(30)},
+        {"PRD_COMPL_PCNTE", " "},
+        {"PRD_NUM_PCNTE", visit.text("NUMERO").left(5)},
+        {"PRD_BAIRRO_PCNTE", visit.text("BAIRRO").left(30)},
+        {"PRD_DDTEL_PCNTE", NullIfEmpty(phone.left(areaCode))},
+        {"PRD_TEL_PCNTE", phone.isEmpty() ? QVariant() : nullUnlessFits(phone.mid(areaCode), 9)},
+        {"PRD_EMAIL_PCNTE", visit.text("EMAIL").left(40)},
+    };
+}
+
+/// Numbers the month's lines of one origin. With `perProfessional`, each professional and occupation starts at 1.
+void numberLines(const QString& month, const QString& origin, bool perProfessional, QStringList& updates,
+                 QProgressBar* bar)
+{
+    const auto lines = Statements::Rows(
+        Format("SELECT ID, PRD_CNSMED, PRD_CBO FROM %s WHERE PRD_CMP = CAST(? AS VARCHAR(1000)) AND PRD_ORG = ?"
+               " ORDER BY %s",
+               Table, perProfessional ? "PRD_CNSMED, PRD_CBO, ID" : "ID"),
+        {month, origin});
+    std::pair<QString, QString> run;
+    int position = 0;
+    ForEachRow(lines, bar, [&](const Row& line) {
+        const std::pair owner{line.text("PRD_CNSMED"), line.text("PRD_CBO")};
+        if (perProfessional && std::exchange(run, owner) != owner)
+            position = 0;
+        updates << Format("UPDATE %s SET PRD_FLH = '%.3d', PRD_SEQ = '%.2d' WHERE ID = %d", Table,
+                          position / LinesPerSheet + 1, position % LinesPerSheet + 1, line.integer("ID"));
+        ++position;
+    });
+}
+
+} // namespace
+
+bool BpaStaging::fatBpaSumarizaMovimento(const QString& nrCnes, const QString& competenciaBPA,
+                                         QProgressBar* pbPrincipal)
+{
+    QStringList statements{Format("DELETE FROM %s WHERE PRD_CMP = %s", Table, SqlLiteral(competenciaBPA))};
+    fatBpaLoadConsolidado(competenciaBPA, nrCnes, statements, pbPrincipal);
+    fatBpaLoadConsolidadoIdade(competenciaBPA, nrCnes, statements, pbPrincipal);
+    fatBpaLoadIndividualizado(competenciaBPA, nrCnes, statements, pbPrincipal);
+    if (statements.size() == 1)
+        return true;
+    // Half a month must never be left: its export would mark the missing visits as exported too.
+    return Statements::Atomically([&] {
+        return Statements::ExecQuery(statements, BlockSize, pbPrincipal) && fatBpaAjustaFolhaSequencia(competenciaBPA);
+    });
+}
+
+void BpaStaging::fatBpaLoadConsolidado(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
+                                       QProgressBar* pbPrincipal)
+{
+    loadCounted(competenciaBPA, nrCnes, false, fSql, pbPrincipal);
+}
+
+void BpaStaging::fatBpaLoadConsolidadoIdade(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
+                                            QProgressBar* pbPrincipal)
+{
+    loadCounted(competenciaBPA, nrCnes, true, fSql, pbPrincipal);
+}
+
+void BpaStaging::fatBpaLoadIndividualizado(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
+                                           QProgressBar* pbPrincipal)
+{
+    // K is the national health card as getCartaoSus finds it, without a query for each visit.
+    const auto visits = Statements::Rows(
+        "SELECT X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO, X.BPA_CD_CID, X.BPA_SERVICO, X.BPA_CLASSIFICACAO, V.DATA, V.IDADE,"
+        " M.CNS_PROFISSIONAL, P.NOME, P.NASCIMENTO, P.SEXO, P.CEP, P.ENDERECO, P.NUMERO, P.BAIRRO, P.EMAIL, P.TELEFONE,"
+        " P.CD_TP_LOGRADOURO, T.CODMUNICIPIO, K.MATRICULA" +
+            readyVisits("JOIN MEDICOS M ON M.COD = V.COD_MEDICO JOIN CLIENTES P ON P.REGISTRO = V.COD_PACIENTE"
+                        " JOIN CEP T ON T.COD = P.CODCIDADE"
+                        " LEFT JOIN INT_CONVENIOS_CLIENTE K ON K.CD_CLIENTE = P.REGISTRO AND K.CD_CONVENIO = 1",
+                        "X.BPA_TIPO = '02'") +
+            " ORDER BY M.CNS_PROFISSIONAL, X.BPA_CD_CBO, X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CID, V.COD_ID",
+        {competenciaBPA});
+    ForEachRow(visits, pbPrincipal, [&](const Row& visit) {
+        fSql << InsertStatement(Table, individualLine(competenciaBPA, nrCnes, visit)).text();
+    });
+}
+
+bool BpaStaging::fatBpaAjustaFolhaSequencia(const QString& competenciaBPA, QProgressBar* pbPrincipal)
+{
+    QStringList updates;
+    numberLines(competenciaBPA, "BPA", false, updates, pbPrincipal);
+    numberLines(competenciaBPA, "BPI", true, updates, pbPrincipal);
+    return updates.isEmpty() || Statements::ExecQuery(updates, BlockSize, pbPrincipal);
+}
+
+void BpaStaging::fatBpaUpdateEstruturaTabela()
+{
+    constexpr std::pair<const char*, const char*> LaterColumns[] = {
+        {"PRD_ADVQT", "CHAR(2)"},       {"PRD_EQUIPE", "VARCHAR(12)"},    {"PRD_CNPJ", "VARCHAR(14)"},
+        {"PRD_EQP_AREA", "VARCHAR(4)"}, {"PRD_EQP_SEQ", "VARCHAR(8)"},    {"PRD_LOGRAD_PCNTE", "CHAR(3)"},
+        {"PRD_CEP_PCNTE", "CHAR(8)"},   {"PRD_END_PCNTE", "CHAR(30)"},    {"PRD_COMPL_PCNTE", "CHAR(10)"},
+        {"PRD_NUM_PCNTE", "CHAR(5)"},   {"PRD_BAIRRO_PCNTE", "CHAR(30)"}, {"PRD_DDTEL_PCNTE", "CHAR(2)"},
+        {"PRD_TEL_PCNTE", "CHAR(9)"},   {"PRD_EMAIL_PCNTE", "CHAR(40)"},
+    };
+    QStringList additions;
+    for (const auto& [column, type] : LaterColumns)
+        if (!Catalogue::FieldExists(Table, column))
+            additions << Format("ALTER TABLE %s ADD %s %s", Table, column, type);
+    if (!additions.isEmpty())
+        Statements::ExecQuery(additions, 200);
+}
+
+bool BpaStaging::FatBpaAlteraStatusRegistroBPA(const QString& Tabela, const QString& FIELDKEY, const QString& Status,
+                                               int PARAMVALUE)
+{
+    return Statements::Atomically([&] {
+        return Statements::ExecQuery(
+            Format("UPDATE %s SET STATUS = ? WHERE %s = ?", SqlIdentifier(Tabela), SqlIdentifier(FIELDKEY)),
+            {Status, PARAMVALUE});
+    });
+}
+
+} // namespace kq

@@ -1,0 +1,114 @@
+#include "exports/cih/CihStaging.h"
+
+#include "care/RecordNumbers.h"
+#include "exports/ExportRow.h"
+#include "forms/util/Validators.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/db/SqlText.h"
+#include "session/SqlLiterals.h"
+#include "session/Statements.h"
+
+namespace kq {
+namespace {
+
+/// One visit's or admission's data, as its procedure gives them, on their way to a staging table.
+class Stay {
+public:
+    Stay(const CihSource& source, int code, const QString& recordNumber, const Row& data)
+        : source_(source), code_(code), recordNumber_(recordNumber), data_(data),
+          staged_(Statements::Rows(Format("SELECT COALESCE(EXPORTADO, 'F') AS EXPORTADO FROM %s"
+                                          " WHERE PRONT = ? AND DT_INT = CAST(? AS VARCHAR(19))",
+                                          source.table),
+                                   {recordNumber, moment("DT_INT")}))
+    {
+    }
+
+    bool exported() const { return isStagedAs(u"T"); }
+
+    QString statement() const
+    {
+        if (!isStagedAs(u"F"))
+            return InsertStatement(source_.table, values()).text();
+        return UpdateStatement(source_.table, values() + ColumnValues{{"DT_EXPORTACAO", QVariant()}},
+                               {"PRONT", "DT_INT"}, {"CO_MODALIDADE", "NU_QUANTIDADE"})
+            .text();
+    }
+
+private:
+    bool isStagedAs(QStringView flag) const
+    {
+        return std::ranges::any_of(staged_, [&](const Row& row) { return row.text("EXPORTADO") == flag; });
+    }
+
+    QString moment(const char* column) const { return SqlLiterals::FormatDateTimeDB(data_.dateTime(column)); }
+
+    ColumnValues values() const
+    {
+        ColumnValues row{{"PRONT", recordNumber_},
+                         {"DT_INT", moment("DT_INT")},
+                         {"DT_SAI", moment("DT_SAI")},
+                         {"TIPO_ALTA", data_.integer("TIPO_ALTA")}};
+        const auto copy = [&](std::initializer_list<const char*> columns) {
+            for (const char* column : columns)
+                row.append({column, data_.text(column)});
+        };
+        copy({"DIAG_PRI", "DIAG_SEC", "FONTE_REMU", "PROC_REA", "DESC_PROCE", "REG_OPS"});
+        for (const char* column : {"CNPJ_OPS", "COD_BEN"})
+            row.append({column, Validators::SomenteNumeros(data_.text(column))});
+        copy({"DOC_OBITO", "DIAS_UTI", "COMPT", "NUM_NASC", "DOC_DN1", "DOC_DN2", "DOC_DN3", "DOC_DN4", "DOC_DN5"});
+        row += ColumnValues{{"EXPORTADO", "F"}, {source_.link, code_}};
+        copy({"CO_MODALIDADE", "NU_QUANTIDADE", "NU_TISS"});
+        return row;
+    }
+
+    CihSource source_;
+    int code_;
+    QString recordNumber_;
+    Row data_;
+    std::vector<Row> staged_;
+};
+
+/// Decides between insert and update, and adds, only when it runs: callers build many texts before running any.
+QString counterStatement(const Row& visit)
+{
+    return SqlWithValues(
+        "MERGE INTO PA_CIH_CONSOLIDADO C"
+        " USING (SELECT ? AS PROCEDIMENTO, ? AS MES, ? AS FONTE, ? AS OPERADORA FROM RDB$DATABASE) V"
+        " ON C.CO_PROCEDIMENTO = V.PROCEDIMENTO AND C.DT_COMPETENCIA = V.MES"
+        " AND C.CD_FONTE_REMUNERACAO = V.FONTE AND C.REG_OPS = V.OPERADORA"
+        " WHEN MATCHED THEN UPDATE SET NU_QUANTIDADE ="
+        " IIF(TRIM(C.NU_QUANTIDADE) SIMILAR TO '[0-9]+', CAST(C.NU_QUANTIDADE AS BIGINT), 0) + 1"
+        " WHEN NOT MATCHED THEN INSERT (CO_PROCEDIMENTO, DT_COMPETENCIA, CD_FONTE_REMUNERACAO, REG_OPS, NU_QUANTIDADE)"
+        " VALUES (V.PROCEDIMENTO, V.MES, V.FONTE, V.OPERADORA, '1')",
+        {visit.text("PROC_REA"), visit.text("COMPT"), visit.text("FONTE_REMU"), visit.text("REG_OPS")});
+}
+
+} // namespace
+
+QString CihStaging::GeraDadosCIHInternado(int CD_INTERNACAO)
+{
+    const Row data = Statements::FirstRow("SELECT * FROM PP_INT_GET_DADOS_CIH(?)", {CD_INTERNACAO});
+    const Stay admission(CihAdmissions, data.integer("INTERNAMENTO"), data.text("PRONT"), data);
+    if (!data || admission.exported())
+        return {};
+    const QString statement = admission.statement();
+    Statements::ExecQuery(statement);
+    return statement;
+}
+
+QString CihStaging::GeraDadosCIHAtendimentos(int CD_ATENDIMENTO)
+{
+    const Row data = Statements::FirstRow("SELECT * FROM PP_PA_GET_DADOS_CIH(?)", {CD_ATENDIMENTO});
+    const Stay visit(CihVisits, data.integer("ATENDIMENTO"), RecordNumbers::FormataNR_PRONTUARIO(data.text("PRONT")),
+                     data);
+    if (IsBlank(data.text("PROC_REA")) || visit.exported())
+        return {};
+    if (data.text("CO_REGISTRO") == u"01")
+        return counterStatement(data) + "\r\n";
+    if (data.text("CO_REGISTRO") == u"02")
+        return visit.statement() + "\r\n";
+    return {};
+}
+
+} // namespace kq

@@ -1,0 +1,65 @@
+#include "exports/sus/ExportaMedico.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
+
+namespace kq {
+
+TExportaMedico::TExportaMedico(TSQLConnection* conexao, TSQLConnection* conexaoSUS, int cdInternacao)
+    : TBaseExportacaoSus(conexao, conexaoSUS, cdInternacao)
+{
+    SetCD_MEDICO(doctorCode());
+}
+
+void TExportaMedico::SetCD_MEDICO(int cd)
+{
+    const Row doctor = hospitalRow("SELECT CPF, CRM, MEDICO, CNS_PROFISSIONAL FROM MEDICOS WHERE COD = ?", {cd});
+    if (!doctor)
+        throw Exception(Format("O médico %d da internação %d não foi localizado. Nada foi exportado para o SUS.", cd,
+                               INTERNACAO()));
+    code_ = cd;
+    AUDITOR = FlagText(cd == GetInfoEmpresa().Medico1);
+    CPF = doctor.text("CPF");
+    CRM = doctor.text("CRM");
+    NOME = doctor.text("MEDICO");
+    SUCINTO = doctor.text("MEDICO");
+    CNS = doctor.text("CNS_PROFISSIONAL");
+    USERINCLUDE = "";
+}
+
+bool TExportaMedico::isMedicoExportado() const
+{
+    return susInteger("SELECT COUNT(*) FROM MEDICOS WHERE CRM = ? AND STATUS = ''", {CRM()}) > 0;
+}
+
+bool TExportaMedico::SaveData()
+{
+    if (!isMedicoExportado())
+        return writeSus(InsertStatement("MEDICOS", row_.values()));
+
+    // What the billing staff fill in inside the capture program stays.
+    QStringList kept{"ANESTESISTA", "USOCBO"};
+    for (int occupation = 1; occupation <= 10; ++occupation)
+        kept << Format("CBO_%.2d", occupation);
+    if (CNS().toLongLong() == 0)
+        kept << "CNS";
+    return writeSus(UpdateStatement("MEDICOS", row_.values(), {"CRM", "STATUS"}, kept));
+}
+
+QString TExportaMedico::Employment(const QString& value)
+{
+    return StrToIntDef(value, -1) == -1 ? "04" : Digits(2)(value);
+}
+
+QString TExportaMedico::YesWhenTrue(const QString& flag)
+{
+    return TrimUpper(flag) == u"T" ? "S" : "N";
+}
+
+QString TExportaMedico::YesUnlessFalse(const QString& flag)
+{
+    return TrimUpper(flag) == u"F" ? "N" : "S";
+}
+
+} // namespace kq

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kq {
+
+class SusExport {
+public:
+    /// Copies a discharged admission into the SUS capture program's database; true when all of it was written. Does
+    /// nothing unless FL_EXPORTA_SUS is on. A missing admission, doctor, patient or discharge throws before any write.
+    /// Warning: exporting an admission twice inserts it twice.
+    static bool ExportaSus(int CD_INTERNA);
+};
+
+} // namespace kq

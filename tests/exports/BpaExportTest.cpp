@@ -1,0 +1,168 @@
+#include "exports/bpa/BpaExport.h"
+
+#include "ExportFixture.h"
+#include "exports/bpa/BpaStaging.h"
+
+#include <QProgressBar>
+
+namespace kq::test {
+namespace {
+
+class BpaExportTest : public ExportTest, public BpaStaging, public BpaExport {
+protected:
+    BpaExportTest() : ExportTest("bpa") {}
+
+    bool stage(QProgressBar* bar = nullptr) { return fatBpaSumarizaMovimento("9990011", "202503", bar); }
+    /// Of the one individualised line, which is patient 8's.
+    QStringList individual(const QString& columns)
+    {
+        return rows(Format("SELECT %s FROM PA_FATURAMENTO_BPA WHERE PRD_ORG = 'BPI'", columns));
+    }
+    int ready() { return count("LUSINDE_ENTIQUETAS_AUX", "BPA_STATUS = 'S'"); }
+};
+
+TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
+{
+    captureSql("INSERT INTO S_PRD (PRD_CMP) VALUES ('202502')");
+    sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 5"); // counted, but not the SUS's
+    sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S', BPA_NR_COMPETENCIA = '202504' WHERE COD_ID = 2");
+    QProgressBar bar;
+    ASSERT_TRUE(stage());
+    ASSERT_TRUE(stage(&bar));
+    ASSERT_TRUE(FatBpaExportaBpa("202503", capture, &bar));
+
+    const auto nulls = [](int columns) { return QString("|NULL").repeated(columns); };
+    const auto counted = [&](const char* head, const char* ageAndCount) {
+        return Format("9990011|202503|NULL|225125|001|%s%s|%s|NULL|NULL|BPA|202503%s", head, nulls(7), ageAndCount,
+                      nulls(27));
+    };
+    EXPECT_THAT(captured("SELECT * FROM S_PRD ORDER BY PRD_ORG, PRD_SEQ"),
+                ElementsAre(counted("01|0204030153", "NULL|1"), counted("02|0301060061", "028|1"),
+                            counted("03|0301060061", "066|2"),
+                            "9990011|202503|701433377617409|225225|001|01|0401010058|707712803874143|"
+                            "RAMON BENITEZ AQUINO|20010228|M|419901|20250319|S610|024|1|02| |BPI|202503" +
+                                nulls(8) +
+                                "|01|NULL|010|||| | | | |031|85999000|DO PASSO FUNDO||5|ZONA RURAL|45|32001108|"));
+    EXPECT_THAT(captured("SELECT CTR_MVM FROM S_CTR"), ElementsAre("202503"));
+    EXPECT_THAT(rows("SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'S'"), ElementsAre("2"));
+    EXPECT_EQ(bar.value(), bar.maximum());
+
+    // Nothing is ready any more: the staged month stays, and another month changes nothing.
+    EXPECT_TRUE(stage());
+    EXPECT_EQ(count("PA_FATURAMENTO_BPA"), 4);
+    EXPECT_FALSE(FatBpaExportaBpa("202504", capture));
+    EXPECT_EQ(captured("SELECT 1 FROM S_PRD").size(), 4);
+    EXPECT_EQ(ready(), 1);
+}
+
+TEST_F(BpaExportTest, NoPatientCanFailTheMonth)
+{
+    const QString hostile = "D'ÁGUA :PRD_CMP ? %s\r\n'; --";
+    sql("UPDATE CLIENTES SET NOME = ?, ENDERECO = ?, BAIRRO = ?, EMAIL = ?, NUMERO = '1234567', SEXO = NULL,"
+        " CEP = '1234567890', CD_TP_LOGRADOURO = NULL WHERE REGISTRO = 8",
+        {"Joana d'Arc" + QString(80, 'x'), hostile, QString(100, 'B'), QString(100, 'e')});
+    ASSERT_TRUE(stage());
+    sql("UPDATE PA_FATURAMENTO_BPA SET PRD_QT_P = NULL");
+    ASSERT_TRUE(FatBpaExportaBpa("202503", capture));
+    EXPECT_THAT(captured("SELECT PRD_NMPAC, PRD_END_PCNTE, PRD_BAIRRO_PCNTE, PRD_EMAIL_PCNTE, PRD_NUM_PCNTE, PRD_SEXO,"
+                         " PRD_CEP_PCNTE, PRD_LOGRAD_PCNTE, PRD_QT_P FROM S_PRD WHERE PRD_ORG = 'BPI'"),
+                ElementsAre(Format("JOANA DARC%s|%s|%s|%s|12345||NULL|NULL|0", QString(20, 'X'), hostile,
+                                   QString(30, 'B'), QString(40, 'e'))));
+}
+
+TEST_F(BpaExportTest, Telephones)
+{
+    const std::pair<const char*, const char*> cases[] = {{"(45) 3200-1108", "45|32001108"},
+                                                         {"45 99900-1108", "45|999001108"},
+                                                         {"3200-1108", "NULL|32001108"},
+                                                         {"+55 45 3200-1108", "NULL|NULL"},
+                                                         {"não tem", "NULL|NULL"}};
+    for (const auto& [typed, split] : cases) {
+        sql("UPDATE CLIENTES SET TELEFONE = ? WHERE REGISTRO = 8", {typed});
+        ASSERT_TRUE(stage());
+        EXPECT_THAT(individual("PRD_DDTEL_PCNTE, PRD_TEL_PCNTE"), ElementsAre(split));
+    }
+}
+
+TEST_F(BpaExportTest, SheetsHoldTwentyLinesAndRestartForEachProfessionalAndOccupation)
+{
+    const std::tuple<const char*, const char*, const char*, int> runs[] = {
+        {"BPI", "B", "1", 3}, {"BPI", "A", "1", 25}, {"BPA", "", "1", 30}, {"BPI", "A", "2", 1}, {"BPA", "", "0", 15}};
+    for (const auto& [origin, professional, occupation, lines] : runs)
+        for (int line = 0; line < lines; ++line)
+            insert("PA_FATURAMENTO_BPA",
+                   {{"PRD_CMP", "202503"}, {"PRD_ORG", origin}, {"PRD_CNSMED", professional}, {"PRD_CBO", occupation}});
+    insert("PA_FATURAMENTO_BPA", {{"PRD_CMP", "202502"}});
+    ASSERT_TRUE(fatBpaAjustaFolhaSequencia("202503"));
+
+    EXPECT_THAT(rows("SELECT ID, PRD_FLH, PRD_SEQ FROM PA_FATURAMENTO_BPA"
+                     " WHERE ID IN (1, 3, 4, 23, 24, 28, 29, 49, 59, 60, 74, 75) ORDER BY ID"),
+                ElementsAre("1|001|01", "3|001|03", "4|001|01", "23|001|20", "24|002|01", "28|002|05", "29|001|01",
+                            "49|002|01", "59|001|01", "60|002|11", "74|003|05", "75|NULL|NULL"));
+}
+
+TEST_F(BpaExportTest, FailedRebuildKeepsTheFormerMonth)
+{
+    stage();
+    const QStringList former = rows("SELECT * FROM PA_FATURAMENTO_BPA ORDER BY ID");
+    const std::pair<const char*, const char*> failures[] = {
+        {"DELETE", "TRUE"}, {"INSERT", "NEW.PRD_ORG = 'BPI'"}, {"UPDATE", "NEW.PRD_SEQ = '03'"}};
+    for (const auto& [event, condition] : failures) {
+        refuse(*conecta.SQLCnPrincipal, Format("%s ON PA_FATURAMENTO_BPA", event), condition);
+        EXPECT_FALSE(stage());
+        expectOneRefusal();
+        EXPECT_EQ(rows("SELECT * FROM PA_FATURAMENTO_BPA ORDER BY ID"), former);
+        sql("DROP TRIGGER RECUSA");
+    }
+    EXPECT_FALSE(fatBpaSumarizaMovimento("漢", "202503"));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("Erro na Gravação")));
+}
+
+TEST_F(BpaExportTest, FailedExportChangesNeitherDatabase)
+{
+    stage();
+    for (int line = 0; line < 20; ++line)
+        insert("PA_FATURAMENTO_BPA", {{"PRD_CMP", "202503"}, {"PRD_QT_P", 100 + line}});
+    captureSql("INSERT INTO S_PRD (PRD_CMP) VALUES ('202502')");
+    const std::pair<const char*, const char*> failures[] = {
+        {"UPDATE ON S_CTR", "TRUE"}, {"DELETE ON S_PRD", "TRUE"}, {"INSERT ON S_PRD", "NEW.PRD_QT_P > 115"}};
+    for (const auto& [event, condition] : failures) {
+        refuse(*conecta.createSQLConnection(capture), event, condition);
+        EXPECT_FALSE(FatBpaExportaBpa("202503", capture));
+        expectOneRefusal();
+        EXPECT_THAT(captured("SELECT CTR_MVM, PRD_CMP FROM S_CTR, S_PRD"), ElementsAre("NULL|202502"));
+        captureSql("DROP TRIGGER RECUSA");
+    }
+
+    capture.DatabaseFile = path("missing.fdb");
+    EXPECT_FALSE(FatBpaExportaBpa("202503", capture));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("Erro no acesso ao banco de dados")));
+    EXPECT_EQ(ready(), 5);
+}
+
+TEST_F(BpaExportTest, UpgradeRestoresTheMissingColumnsOnce)
+{
+    const QString structure = "SELECT R.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS R"
+                              " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+                              " WHERE R.RDB$RELATION_NAME = 'PA_FATURAMENTO_BPA' ORDER BY R.RDB$FIELD_POSITION";
+    const QStringList complete = rows(structure);
+    for (const QString& column : complete.last(14))
+        sql("ALTER TABLE PA_FATURAMENTO_BPA DROP " + column.section('|', 0, 0));
+    fatBpaUpdateEstruturaTabela();
+    fatBpaUpdateEstruturaTabela();
+    EXPECT_EQ(rows(structure), complete);
+}
+
+TEST_F(BpaExportTest, StatusUpdateChecksItsIdentifiers)
+{
+    sql("CREATE TABLE FICHAS (ID INTEGER, STATUS VARCHAR(5))");
+    sql("INSERT INTO FICHAS SELECT COD_ID, 'N' FROM LUSINDE_ENTIQUETAS WHERE COD_ID < 3");
+    EXPECT_TRUE(FatBpaAlteraStatusRegistroBPA("fichas", "ID", "S'", 2));
+    EXPECT_FALSE(FatBpaAlteraStatusRegistroBPA("FICHAS", "1 = 1 OR ID", "X", 2));
+    EXPECT_FALSE(FatBpaAlteraStatusRegistroBPA("FICHAS F", "ID", "X", 2));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("identificador"), Has("identificador")));
+    EXPECT_THAT(rows("SELECT STATUS FROM FICHAS ORDER BY ID"), ElementsAre("N", "S'"));
+}
+
+} // namespace
+} // namespace kq::test

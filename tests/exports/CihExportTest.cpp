@@ -1,0 +1,158 @@
+#include "exports/cih/CihExport.h"
+
+#include "ExportFixture.h"
+#include "exports/cih/CihStaging.h"
+#include "exports/cih/ClasseExportaCIH.h"
+#include "session/Statements.h"
+
+namespace kq::test {
+namespace {
+
+class CihExportTest : public ExportTest, public CihStaging, public CihExport {
+protected:
+    CihExportTest() : ExportTest("cih") {}
+
+    QStringList marks() { return rows("SELECT EXPORTADO, DT_EXPORTACAO FROM INT_CIH_INTERNACAO"); }
+};
+
+TEST_F(CihExportTest, AdmissionIsStagedSentAndMarked)
+{
+    EXPECT_THAT(GeraDadosCIHInternado(2), Has("INSERT INTO INT_CIH_INTERNACAO"));
+    ASSERT_TRUE(ExportaCIH(2, "I"));
+    EXPECT_THAT(
+        captured("SELECT * FROM DCIH200"),
+        ElementsAre("1002|701616828126464|MARIA DA CONCEICAO APARECIDA GONCALVES DE ASSUNCAO MAGALHAES|"
+                    "02/11/1971|F|DOS JACARANDAS|1875|JARDIM PRIMAVER|419901|PR|85999010|99900110000000000001"));
+    EXPECT_THAT(captured("SELECT * FROM DCIH300"),
+                ElementsAre("1002|10/03/2025|13/03/2025|12|K802|I10|1|0407030034|COLECISTECTOMIA VIDEOLAPAROSCOPICA|"
+                            "999018|24595711000114|0680582536051822|||202503|||||||99900110000000000001|2|02|01|"
+                            "250300118"));
+    EXPECT_THAT(marks(), ElementsAre("T|20/03/2025 14:05:09"));
+    EXPECT_EQ(GeraDadosCIHInternado(2), "");
+
+    sql("UPDATE INT_CIH_INTERNACAO SET DIAG_SEC = 'J189'");
+    ASSERT_TRUE(ExportaCIH(2, "I"));
+    EXPECT_THAT(captured("SELECT DIAG_SEC FROM DCIH300, DCIH200"), ElementsAre("J189"));
+}
+
+TEST_F(CihExportTest, StagingAgainUpdatesTheRowAndKeepsAnyText)
+{
+    const QString hostile = "D'ÁGUA :PRONT ? %s\r\n-- /* ';";
+    sql("UPDATE INT_INTERNAMENTOS SET DT_INTERNACAO = '2025-03-14 22:40:01.5' WHERE CD_INTERNAMENTO = 3");
+    GeraDadosCIHInternado(3);
+    sql("UPDATE SUN_TB_PROCEDIMENTO SET NO_PROCEDIMENTO = ?", {hostile});
+    EXPECT_THAT(GeraDadosCIHInternado(3), Has("UPDATE INT_CIH_INTERNACAO"));
+    GeraDadosCIHInternado(1);
+    GeraDadosCIHInternado(4);
+    EXPECT_EQ(GeraDadosCIHInternado(404), "");
+
+    EXPECT_THAT(rows("SELECT PRONT, DT_SAI, DOC_OBITO, DIAS_UTI, NUM_NASC, DOC_DN1, DESC_PROCE FROM INT_CIH_INTERNACAO"
+                     " ORDER BY CODIGO"),
+                ElementsAre("00001005|17/03/2025 04:20:00|99520781|2|||" + hostile,
+                            "00001001|05/03/2025 11:00:00|||1|99310452|" + hostile, "00001003|30/12/1899|||||"));
+}
+
+TEST_F(CihExportTest, IndividualVisitGoesBesideAnAdmissionOfTheSameDay)
+{
+    sql("UPDATE CLIENTES SET PRONTUARIO = '1002' WHERE REGISTRO = 2");
+    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_PACIENTE = 2, DATA = '2025-03-10 05:00' WHERE COD_ID = 6");
+    const QString insertion = GeraDadosCIHAtendimentos(6);
+    EXPECT_EQ(count("PA_CIH_ATENDIMENTOS"), 0);
+    sql(insertion);
+    sql(GeraDadosCIHAtendimentos(6));
+    EXPECT_THAT(rows("SELECT PRONT FROM PA_CIH_ATENDIMENTOS"), ElementsAre("00001002"));
+
+    GeraDadosCIHInternado(2);
+    EXPECT_TRUE(ExportaCIH(2, "I"));
+    EXPECT_TRUE(ExportaCIH(6, "P"));
+    EXPECT_THAT(captured("SELECT PRONT, DT_INT, ID_INTERNACAO, CO_MODALIDADE FROM DCIH300 ORDER BY 3"),
+                ElementsAre("1002|10/03/2025|2|02", "1002|10/03/2025|6|01"));
+    EXPECT_EQ(GeraDadosCIHAtendimentos(6), "");
+}
+
+TEST_F(CihExportTest, EveryExecutionOfACounterStatementCounts)
+{
+    const QStringList builtFirst{GeraDadosCIHAtendimentos(5), GeraDadosCIHAtendimentos(5), GeraDadosCIHAtendimentos(7),
+                                 GeraDadosCIHAtendimentos(5)};
+    const QString counters = "SELECT CO_PROCEDIMENTO, DT_COMPETENCIA, CD_FONTE_REMUNERACAO, REG_OPS, NU_QUANTIDADE"
+                             " FROM PA_CIH_CONSOLIDADO ORDER BY ID";
+    ASSERT_TRUE(Statements::ExecQuery(builtFirst, 0));
+    EXPECT_THAT(rows(counters), ElementsAre("0301060061|202503|1|999018|3", "0301060061|202503|2||1"));
+    EXPECT_EQ(count("PA_CIH_ATENDIMENTOS"), 0);
+
+    sql("UPDATE PA_CIH_CONSOLIDADO SET NU_QUANTIDADE = 'x' WHERE REG_OPS = '999018'");
+    sql(builtFirst[0]);
+    EXPECT_THAT(rows(counters), ElementsAre("0301060061|202503|1|999018|1", "0301060061|202503|2||1"));
+
+    sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_CD_PROCEDIMENTO = ' ' WHERE COD_ID = 5");
+    sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_TIPO = '03' WHERE COD_ID = 7");
+    for (const int nothingToStage : {5, 7, 404})
+        EXPECT_EQ(GeraDadosCIHAtendimentos(nothingToStage), "");
+}
+
+TEST_F(CihExportTest, NotMarkedUnlessEverythingWasWritten)
+{
+    GeraDadosCIHInternado(2);
+    const std::pair<TSQLConnection*, const char*> failures[] = {
+        {conecta.sqlConCIH, "INSERT ON DCIH200"},
+        {conecta.sqlConCIH, "UPDATE ON DCIH300"},
+        {conecta.SQLCnPrincipal, "UPDATE ON INT_CIH_INTERNACAO"}};
+    for (const auto& [connection, event] : failures) {
+        refuse(*connection, event);
+        EXPECT_FALSE(ExportaCIH(2, "I")) << event;
+        expectOneRefusal();
+        EXPECT_THAT(marks(), ElementsAre("F|NULL"));
+        connection->execute("DROP TRIGGER RECUSA");
+    }
+}
+
+TEST_F(CihExportTest, NothingIsSentWithoutAStagedRowOrATown)
+{
+    EXPECT_FALSE(ExportaCIH(2, "I"));
+    GeraDadosCIHInternado(2);
+    EXPECT_FALSE(ExportaCIH(2, "P"));
+    sql("UPDATE CLIENTES SET CODCIDADE = 0");
+    EXPECT_FALSE(ExportaCIH(2, "I"));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("não possui cidade")));
+    EXPECT_THAT(captured("SELECT PRONT FROM DCIH200 UNION SELECT PRONT FROM DCIH300"), IsEmpty());
+}
+
+TEST_F(CihExportTest, VersionsAndChildbirths)
+{
+    captureSql("CREATE TABLE DCIH110 (X INTEGER)");
+    captureSql("CREATE VIEW CONTROLE AS SELECT X FROM DCIH110");
+    EXPECT_FALSE(isCHIVersao40110());
+    EXPECT_TRUE(isCHIVersao40212());
+    EXPECT_TRUE(isProcedimentoPartoCIH("04.11.01.003-4"));
+    EXPECT_FALSE(isProcedimentoPartoCIH("0411010035"));
+}
+
+TEST(CihRecords, Setters)
+{
+    TClasseExportaCIHCliente patient;
+    TClasseExportaCIHInternacao stay;
+    const std::tuple<ExportField<>&, const char*, const char*> cases[] = {
+        {patient.PRONT, "00001234", "1234"},
+        {patient.PRONT, "12A", "0"},
+        {patient.NOME, " José d'Ávila 2º", "JOSe DAVILA 2º"},
+        {patient.NUMERO, "12A", "SN"},
+        {patient.NUMERO, "0", "SN"},
+        {patient.NUMERO, "123456", "12345"},
+        {patient.CEP, "sem", "00000000"},
+        {patient.CEP, "12.345-678", "12345678"},
+        {patient.CNS, "12", "12"},
+        {patient.SEXO, " masculino ", "M"},
+        {patient.SEXO, "M", "M"},
+        {patient.SEXO, "", "F"},
+        {stay.CO_MODALIDADE, " ", "02"},
+        {stay.NU_QUANTIDADE, "x", "01"},
+        {stay.NU_QUANTIDADE, " 3x", " 3x"},
+    };
+    for (const auto& [field, given, sent] : cases) {
+        field = given;
+        EXPECT_EQ(field(), sent) << given;
+    }
+}
+
+} // namespace
+} // namespace kq::test
