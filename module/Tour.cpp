@@ -75,8 +75,18 @@ private:
             QString(entry.submenu.isEmpty() ? entry.caption : entry.submenu + " / " + entry.caption).remove('&'));
         Application::Guard([&] { entry.action(window_); });
         Application::ProcessMessages();
-        for (TForm* child : window_.MDIChildren())
+        for (TForm* child : window_.MDIChildren()) {
+            preview(*child);
             close(*child);
+        }
+    }
+
+    /// A report window shows its report for the choices that it opened with.
+    static void preview(TForm& child)
+    {
+        if (auto* button = child.findChild<TBitBtn*>("btnVisualizar");
+            button && child.inherits("kq::TfrmModeloRelatorio"))
+            button->click();
     }
 
     bool answer(const Dialogs::Message& box)
