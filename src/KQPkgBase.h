@@ -58,6 +58,7 @@
 #include "reports/uModeloRelatorioControlados.h"
 #include "reports/uModeloRelatorioImpressos.h"
 
+#include "billing/windows/printing/uImpFaturaContaHospitalar.h"
 #include "billing/windows/uCadTabelaCobranca.h"
 #include "billing/windows/uConfiguraConvenio.h"
 #include "session/windows/uPassword.h"

@@ -12,6 +12,15 @@ BEGIN
     DO SUSPEND;
 END^
 
+-- The professional that stands for the hospital itself; NULL when none is configured.
+CREATE FUNCTION FN_MEDICO_HOSPITAL RETURNS INTEGER
+AS
+BEGIN
+    RETURN (SELECT FIRST 1 CAST(VALOR AS INTEGER) FROM CONFIG_SISTEMA
+            WHERE TABELA = 'EMPRESA' AND CAMPO = 'FL_MEDICO_HOSPITAL' AND CODIGO1 = '1'
+              AND TRIM(VALOR) SIMILAR TO '[0-9]{1,9}');
+END^
+
 -- One row per item of a bill, each repeating the bill's header and totals. The sum of VL_TOTAL_ITEM
 -- is what finance collects, so no join may drop or repeat an item.
 -- An item is an expense when its group has an expense code. Every other item is a procedure: it has a
@@ -114,9 +123,7 @@ BEGIN
     NM_TIPO_ALTA = (SELECT NM_TIPO_ALTA FROM INT_TIPO_ALTA WHERE CD_TIPO_ALTA = :CD_TIPO_ALTA);
     NM_CID10 = (SELECT NM_CID10 FROM CID10 WHERE CD_CID10 = :CD_CID10);
     NM_CID102 = (SELECT NM_CID10 FROM CID10 WHERE CD_CID10 = :CD_CID102);
-    CD_HOSPITAL = (SELECT FIRST 1 CAST(VALOR AS INTEGER) FROM CONFIG_SISTEMA
-                   WHERE TABELA = 'EMPRESA' AND CAMPO = 'FL_MEDICO_HOSPITAL' AND CODIGO1 = '1'
-                     AND TRIM(VALOR) SIMILAR TO '[0-9]{1,9}');
+    CD_HOSPITAL = FN_MEDICO_HOSPITAL();
 
     SELECT SUM(IIF(DESPESA IS NULL, VALOR, 0)), SUM(IIF(DESPESA = 1, VALOR, 0)), SUM(IIF(DESPESA = 2, VALOR, 0)),
            SUM(IIF(DESPESA = 3, VALOR, 0)), SUM(IIF(DESPESA = 4, VALOR, 0)), SUM(IIF(DESPESA = 5, VALOR, 0)),

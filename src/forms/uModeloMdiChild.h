@@ -105,6 +105,14 @@ public:
     /// The sheets that this installation uses for such a visit and insurer, which may be none.
     void ImprimeProntoAtendimento(int Codigo, TTipoAtendimentoExterno TP_ATENDIMENTO, int CD_CONVENIO, bool isImprimir);
 
+    // Bills on paper (billing/windows/printing). Each prints at once, or previews.
+    /// The mirror of an admission's bill, or its two TISS guides.
+    void FatVisualizaImprimeFaturaInt(int CD_FATURA, bool isGUIA_TISS, bool isImprimir);
+    /// The mirror of an emergency-care bill. Asking for its TISS guide gives nothing.
+    void FatVisualizaImprimeFaturaPA(int CD_FATURA, bool isGUIA_TISS, bool isImprimir);
+    /// Previews the findings of the bill checks.
+    void FatVisualizaValidacaoFatura(const QString& Lista);
+
 protected:
     /// GravarRegistro has put the dataset's row into the database.
     virtual void recordSaved(TKQDataSet& /*DataSet*/) {}
