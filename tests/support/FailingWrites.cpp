@@ -5,31 +5,31 @@
 namespace kq::test {
 namespace {
 
-void failWhen(const QString& table, const QString& condition)
+void failWhen(TSQLConnection& database, const QString& table, const QString& condition)
 {
-    TSQLConnection::main().execute("CREATE OR ALTER EXCEPTION FALHA 'disco cheio'");
-    TSQLConnection::main().execute(Format("CREATE TRIGGER %s FOR %s BEFORE INSERT OR UPDATE OR DELETE AS"
-                                          " BEGIN IF (%s) THEN EXCEPTION FALHA; END",
-                                          ("FALHA_" + table).left(31), table, condition));
+    database.execute("CREATE OR ALTER EXCEPTION FALHA 'disco cheio'");
+    database.execute(Format("CREATE TRIGGER %s FOR %s BEFORE INSERT OR UPDATE OR DELETE AS"
+                            " BEGIN IF (%s) THEN EXCEPTION FALHA; END",
+                            ("FALHA_" + table).left(31), table, condition));
 }
 
 } // namespace
 
 void FailWrites(const QString& table)
 {
-    failWhen(table, "TRUE");
+    failWhen(TSQLConnection::main(), table, "TRUE");
 }
 
 int FailEachWrite(Boxes& boxes, const QStringList& tables, const std::function<bool()>& work,
-                  const std::function<void(int)>& afterFailure)
+                  const std::function<void(int)>& afterFailure, TSQLConnection& database)
 {
-    TSQLConnection::main().execute("CREATE GENERATOR ATE_FALHAR");
+    database.execute("CREATE GENERATOR ATE_FALHAR");
     for (const QString& table : tables)
-        failWhen(table, "GEN_ID(ATE_FALHAR, -1) = 0");
+        failWhen(database, table, "GEN_ID(ATE_FALHAR, -1) = 0");
     for (int n = 1;; ++n) {
-        TSQLConnection::main().execute(Format("SET GENERATOR ATE_FALHAR TO %d", n));
+        database.execute(Format("SET GENERATOR ATE_FALHAR TO %d", n));
         if (work()) {
-            TSQLConnection::main().execute("SET GENERATOR ATE_FALHAR TO 0");
+            database.execute("SET GENERATOR ATE_FALHAR TO 0");
             return n - 1;
         }
         const QStringList shown = boxes.takeTexts();
