@@ -15,7 +15,7 @@ bool isAdmission(const QString& kind)
 Row attendanceRow(int attendance, const QString& kind)
 {
     return Statements::FirstRow(isAdmission(kind)
-                                    ? "SELECT CD_CONVENIO, CD_PACIENTE, CD_SETOR FROM PP_INT_GET_DETALHES_INTERNACAO(?)"
+                                    ? "SELECT CD_CONVENIO, CD_PACIENTE FROM INT_INTERNAMENTOS WHERE CD_INTERNAMENTO = ?"
                                     : "SELECT COD_CONV AS CD_CONVENIO, COD_PACIENTE AS CD_PACIENTE, CD_SETOR"
                                       " FROM LUSINDE_ENTIQUETAS WHERE COD_ID = ?",
                                 {attendance});
@@ -65,7 +65,12 @@ int BilledAttendances::FatGetClienteAtendimento(int CD_ATENDIMENTO, const QStrin
 
 int BilledAttendances::FatGetCodSetorAtendimento(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
 {
-    return attendanceRow(CD_ATENDIMENTO, TP_ATENDIMENTO).integer("CD_SETOR");
+    // An admission's sector is in its movements.
+    const Row row =
+        isAdmission(TP_ATENDIMENTO)
+            ? Statements::FirstRow("SELECT CD_SETOR FROM PP_INT_GET_DETALHES_INTERNACAO(?)", {CD_ATENDIMENTO})
+            : attendanceRow(CD_ATENDIMENTO, TP_ATENDIMENTO);
+    return row.integer("CD_SETOR");
 }
 
 QString BilledAttendances::FatGetEstControlByAtendimento(int cdAtendimento, const QString& tpAtendimento)

@@ -16,9 +16,10 @@ double ItemPricer::price(const TInfoTabelaFaturamento& table, const BilledItem& 
     if (!isCharged(billed))
         return 0;
 
-    // An item that the table lacks has zeros for every value, and so costs nothing.
     PriceFacts facts;
     facts.item = tableItem(table.CD_TABELA, billed.item);
+    if (facts.item.CD_TABELA == 0) // the table lacks the item
+        return 0;
     facts.tableKind = table.TipoTabela;
     facts.referenceTable = Remembered(referenceTables_, table.CD_TABELA, [&] {
         const QString code = TissDomains::FatGetDominioTISSTabelaCobranca(table.CD_TABELA);
