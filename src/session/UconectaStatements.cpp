@@ -58,7 +58,7 @@ bool TFrmConecta::executeStatement(const QStringList& Lista, TSQLConnection* sql
     const QPointer<QProgressBar> progress = BarraProgresso;
     const int lines = int(Lista.size());
     if (progress && lines > 0) {
-        progress->setRange(0, lines - 1);
+        progress->setRange(0, std::max(lines - 1, 1)); // an empty range would show as "busy"
         progress->setValue(0);
     }
 

@@ -61,6 +61,8 @@ TEST_F(StatementsTest, AListCommitsBlocksAndPumpsMessagesBetweenThem)
     EXPECT_EQ(seenMeanwhile, 2);
     EXPECT_EQ(count("CEP"), 5);
     EXPECT_EQ(std::pair(bar.value(), bar.maximum()), std::pair(4, 4));
+    EXPECT_TRUE(ExecQuery(towns({6}), 2, &bar));
+    EXPECT_GT(bar.maximum(), 0) << "a list of one line must not leave the bar busy";
     EXPECT_FALSE(ExecQuery(QStringList(), 200));
 }
 
