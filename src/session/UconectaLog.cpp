@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Program.h"
+#include "platform/ui/Focus.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,8 +33,8 @@ QStringList whereTheUserIs()
             form = area->currentSubWindow();
         lines << labelled("Caption do formulario", form->windowTitle());
     }
-    if (const QWidget* control = QApplication::focusWidget())
-        lines << labelled("Controle", control->objectName());
+    if (QWidget* focused = QApplication::focusWidget())
+        lines << labelled("Controle", ControlOf(focused)->objectName());
     return lines;
 }
 

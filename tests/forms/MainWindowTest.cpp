@@ -162,6 +162,8 @@ TEST_F(MainWindowTest, ClosesOnlyWhenNothingIsPendingAndTheUserAgrees)
 
 TEST_F(MainWindowTest, UnhandledErrorsGoSilentlyToALogOfFiveHundredLines)
 {
+    window->ExibeForm(TFormClass::of<TfrmFicha>());
+    Settle();
     for (const int lines : {499, 500}) {
         QFile file(path("KQEstoque.log"));
         ASSERT_TRUE(file.open(QFile::WriteOnly));
@@ -170,7 +172,8 @@ TEST_F(MainWindowTest, UnhandledErrorsGoSilentlyToALogOfFiveHundredLines)
 
         Application::Guard([] { StrToDate("31/02/2024"); });
         EXPECT_EQ(log().count("old\n"), lines == 499 ? 499 : 0);
-        EXPECT_THAT(log(), AllOf(Has("Classe do erro................: EConvertError\n"),
+        EXPECT_THAT(log(), AllOf(Has("Controle......................: hinted\n"),
+                                 Has("Classe do erro................: EConvertError\n"),
                                  Has("Usuário conectado.............: 0 - \n")));
     }
 }
