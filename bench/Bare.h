@@ -2,6 +2,7 @@
 
 #include "components/Installation.h"
 
+#include <QByteArrayList>
 #include <firebird/Interface.h>
 
 #include <initializer_list>

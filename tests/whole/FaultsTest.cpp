@@ -39,6 +39,13 @@ public:
         return insurerWindow_->insurer() != 8;
     }
 
+    /// False also when the lot was created but its number was not recorded.
+    bool newLot()
+    {
+        const bool existed = FatExisteLote("000000002", 8);
+        return FatNovoLote(8) > 0 && (existed || FatGetSequenciaLote(8) == "000000002");
+    }
+
     bool closeBill() { return FatFechamentoContaFinanceiro(8, 4, 9); }
     static bool stageBpa() { return fatBpaSumarizaMovimento("9990011", "202503"); }
     static bool exportBpa() { return FatBpaExportaBpa("202503", TKQCprInfo::read("BPA")); }
@@ -83,7 +90,10 @@ const Write Writes[] = {
      .work = [](Hospital& h) { return h.FatFechamentoContaExcluir(8, 1, 1); }},
     {.name = "NewLot",
      .tables = {"FAT_FECHAMENTO_LOTE", "CONVENIOS"},
-     .work = [](Hospital& h) { return h.FatNovoLote(8) > 0; }},
+     .work = &Hospital::newLot,
+     // A lot whose number could not be recorded stays, and the next call finds it open.
+     .promise =
+         [](Hospital& h) { return h.FatGetSequenciaLote(8) == "000000001" && h.FatGetCD_LOTE(8, "000000003") == 0; }},
     {.name = "StockEntry",
      .tables = {"EST_LOTE_ESTOQUE", "EST_LOTE_ESTOQUE_ITENS"},
      .prepare = [](Hospital& h) { h.logOn(4); },

@@ -89,7 +89,7 @@ TEST_F(BillPrintingTest, SevenProceduresSplitFiveAndTwoAndTheHospitalIsNotInTheT
     const Printout& summary = printer.jobs[0];
     ASSERT_EQ(summary.pageCount(), 2);
     const QRegularExpression procedure(R"(\b\d - \d\d/03/2025)");
-    const QRegularExpression professional(R"( PR \d{11})");
+    const QRegularExpression professional(R"( [A-Z]{2} \d{11})");
     EXPECT_THAT((QList{summary.page(1).count(procedure), summary.page(2).count(procedure),
                        summary.page(1).count(professional), summary.page(2).count(professional)}),
                 ElementsAre(5, 2, 3, 2));
