@@ -37,7 +37,7 @@ TKQLockup* newGroupLookup(QWidget* owner, TDataSet* row)
     TKQSearch* search = NewSearch(owner, {.name = "KQSrchGrupos",
                                           .sql = "SELECT CD_GRUPO, NM_GRUPO" + parents,
                                           .columns = {{"CD_GRUPO", "Código", 100}, {"NM_GRUPO", "Grupo", 400}}});
-    const LookupSpec spec{
+    const LookupDesign design{
         .name = "KQLkpCD_GRUPO",
         .label = "Grupo de faturamento:",
         .field = "CD_GRUPO",
@@ -46,7 +46,7 @@ TKQLockup* newGroupLookup(QWidget* owner, TDataSet* row)
         .notFound = {"Grupo não localizado, verifique!", "Registro não localizado!"},
         .inactive = {"O grupo informado encontra-se desativado, verifique!", "Registro não está ativo!"},
     };
-    TKQLockup* lookup = NewLookup(row, spec, search);
+    TKQLockup* lookup = NewLookup(row, design, search);
     lookup->setEditMask("!00.000;1;_");
     return lookup;
 }
@@ -54,12 +54,12 @@ TKQLockup* newGroupLookup(QWidget* owner, TDataSet* row)
 TKQLockup* newTissLookup(QWidget* owner, TDataSet* row)
 {
     const QString referenceTables = " FROM FAT_TISS WHERE TP_TISS = 1514";
-    const SearchSpec search{
+    const SearchDesign search{
         .name = "KQSrchTISS",
         .sql = "SELECT CD_TISS, CD_NM_TISS, NM_TISS" + referenceTables,
         .columns = {{"CD_TISS", "Código", 50}, {"CD_NM_TISS", "Cód. Int.", 60}, {"NM_TISS", "Descrição", 400}},
     };
-    const LookupSpec spec{
+    const LookupDesign design{
         .name = "KQLkpCD_TISS",
         .label = "Código tabela de domínio TISS:",
         .field = "CD_TISS",
@@ -68,7 +68,7 @@ TKQLockup* newTissLookup(QWidget* owner, TDataSet* row)
         .notFound = {"O código informado não foi localizado, verifique!", "Registro não localizado!"},
         .inactive = {"O código informado encontra-se desativado, verifique!", "Registro não está ativo!"},
     };
-    return NewLookup(row, spec, NewSearch(owner, search));
+    return NewLookup(row, design, NewSearch(owner, search));
 }
 
 QLayout* newIndexLine(QWidget* owner, TDataSet* row)

@@ -114,13 +114,13 @@ TKQLockup* TfrmConfiguraConvenio::newInsurerLookup()
                                          .columns = {{"COD", "Código", 100}, {"CONVENIO", "Convênio", 400}},
                                          .startOpened = false,
                                          .activeField = "ATIVO"});
-    const LookupSpec spec{.name = "KQLkpCD_CONVENIO",
-                          .label = "Convênio:",
-                          .field = "COD",
-                          .sql = "SELECT CONVENIO FROM CONVENIOS WHERE COD = :COD",
-                          .shown = "CONVENIO",
-                          .activeField = "ATIVO"};
-    TKQLockup* lookup = NewLookup(KQDsPrincipal, spec, search);
+    const LookupDesign design{.name = "KQLkpCD_CONVENIO",
+                              .label = "Convênio:",
+                              .field = "COD",
+                              .sql = "SELECT CONVENIO FROM CONVENIOS WHERE COD = :COD",
+                              .shown = "CONVENIO",
+                              .activeField = "ATIVO"};
+    TKQLockup* lookup = NewLookup(KQDsPrincipal, design, search);
     lookup->OnAfterFind = [this](bool found, const TFields&) { KQLkpCD_CONVENIOAfterFind(found); };
     lookup->OnNotActive = [this] {
         refuseInsurer("O convênio informado encontra-se desativado, verifique!", "Convênio desativado!");

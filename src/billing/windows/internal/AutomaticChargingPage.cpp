@@ -65,12 +65,12 @@ TKQLockup* AutomaticChargingPage::newTableLookup()
     search->BeforeSearch = [this, search] {
         search->SqlOfSearch = "SELECT CD_CONF_TABELA, NM_CONF_TABELA" + fromAllowedTables();
     };
-    const LookupSpec spec{.name = "KQLkpCobrancaAutomaticaTabela",
-                          .label = "Tabela de cobrança:",
-                          .field = "CD_TABELA",
-                          .shown = "NM_CONF_TABELA",
-                          .inactive = MsgNotActive};
-    TKQLockup* lookup = NewLookup(entry_, spec, search);
+    const LookupDesign design{.name = "KQLkpCobrancaAutomaticaTabela",
+                              .label = "Tabela de cobrança:",
+                              .field = "CD_TABELA",
+                              .shown = "NM_CONF_TABELA",
+                              .inactive = MsgNotActive};
+    TKQLockup* lookup = NewLookup(entry_, design, search);
     lookup->OnBeforeFind = [this, lookup] {
         lookup->SetCommandText("SELECT NM_CONF_TABELA" + fromAllowedTables() + " AND CD_CONF_TABELA = :CD_TABELA");
     };
@@ -86,13 +86,13 @@ TKQLockup* AutomaticChargingPage::newItemLookup()
     TKQSearch* search = newSearch("kqsrcItensCobrancaAutomatica",
                                   {{"CD_ITEM", "Código do Pacote", 150}, {"NM_COMPLETO", "Nome do Pacote", 400}});
     search->BeforeSearch = [this, search] { search->SqlOfSearch = "SELECT CD_ITEM, NM_COMPLETO" + fromItemsOfTable(); };
-    const LookupSpec spec{.name = "KQLkpCobrancaAutomaticaItem",
-                          .label = "Item:",
-                          .field = "CD_ITEM",
-                          .shown = "NM_COMPLETO",
-                          .notFound = MsgNotFound,
-                          .inactive = MsgNotActive};
-    TKQLockup* lookup = NewLookup(entry_, spec, search);
+    const LookupDesign design{.name = "KQLkpCobrancaAutomaticaItem",
+                              .label = "Item:",
+                              .field = "CD_ITEM",
+                              .shown = "NM_COMPLETO",
+                              .notFound = MsgNotFound,
+                              .inactive = MsgNotActive};
+    TKQLockup* lookup = NewLookup(entry_, design, search);
     lookup->OnBeforeFind = [this, lookup] {
         lookup->SetCommandText("SELECT NM_COMPLETO" + fromItemsOfTable() + " AND CD_ITEM = :CD_ITEM");
     };

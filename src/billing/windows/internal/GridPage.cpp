@@ -6,27 +6,27 @@
 namespace kq {
 namespace {
 
-QString rowCommandOf(const GridPageSpec& spec)
+QString rowCommandOf(const GridPageDesign& design)
 {
-    return Format("SELECT * FROM %s WHERE %s = :%s AND %s = :%s", spec.table, spec.insurerColumn, spec.insurerColumn,
-                  spec.key.field, spec.key.field);
+    return Format("SELECT * FROM %s WHERE %s = :%s AND %s = :%s", design.table, design.insurerColumn,
+                  design.insurerColumn, design.key.field, design.key.field);
 }
 
 } // namespace
 
-GridPage::GridPage(TfrmConfiguraConvenio& window, const GridPageSpec& spec, TKQSearch* search)
-    : InsurerPage(window), row(new TKQDataSet(&form, spec.row, rowCommandOf(spec))),
-      list(new TKQDataSet(&form, spec.list, spec.listSql)),
-      key(NewLookup(row, spec.key, search, [this] { keyFound(); })), focusedByEditar(key), spec_(spec)
+GridPage::GridPage(TfrmConfiguraConvenio& window, const GridPageDesign& design, TKQSearch* search)
+    : InsurerPage(window), row(new TKQDataSet(&form, design.row, rowCommandOf(design))),
+      list(new TKQDataSet(&form, design.list, design.listSql)),
+      key(NewLookup(row, design.key, search, [this] { keyFound(); })), focusedByEditar(key), design_(design)
 {
     hiddenForPackages = true;
     key->OnExit = [this] { loadRow(); };
     row->AfterOpen = list->AfterOpen = [this](TDataSet& rows) {
-        SetDisplayFormat(rows, spec_.twoDecimals, "#,0.00");
-        SetDisplayFormat(rows, spec_.threeDecimals, "#,0.000");
+        SetDisplayFormat(rows, design_.twoDecimals, "#,0.00");
+        SetDisplayFormat(rows, design_.threeDecimals, "#,0.000");
     };
     row->OnNewRecord = [this](TDataSet&) {
-        for (const TParam& column : spec_.defaults)
+        for (const TParam& column : design_.defaults)
             row->FieldByName(column.Name).setValue(column.Value);
     };
     list->BeforeClose = GridOperations::LimpaIndiceDataset;
@@ -34,14 +34,14 @@ GridPage::GridPage(TfrmConfiguraConvenio& window, const GridPageSpec& spec, TKQS
 
 void GridPage::layOut(const LayoutItems& values)
 {
-    auto* grid = new TKQDBGrid(&form, spec_.grid);
-    grid->bind(list, spec_.columns);
+    auto* grid = new TKQDBGrid(&form, design_.grid);
+    grid->bind(list, design_.columns);
     grid->OnTitleClick = [](const TColumn& column) { GridOperations::SortItensDBGrid(column); };
-    fillMenu(*NewGridMenu(grid, spec_.menu));
+    fillMenu(*NewGridMenu(grid, design_.menu));
 
     QHBoxLayout* line = HBox(values);
     line->addLayout(newButtons());
-    addSheet(spec_.sheet, spec_.caption, VBox({key, line, grid}));
+    addSheet(design_.sheet, design_.caption, VBox({key, line, grid}));
     sheet->OnShow = [this] {
         AtualizaGrid(true);
         SetFocus(key);
@@ -60,9 +60,9 @@ QLayout* GridPage::newButtons()
         };
         buttons->addWidget(button, 0, Qt::AlignBottom);
     };
-    add(spec_.saveButton, "Gravar", TImage::Save, &GridPage::saveRow);
-    if (!spec_.deleteButton.isEmpty())
-        add(spec_.deleteButton, "Excluir", TImage::Delete, &GridPage::deleteRow);
+    add(design_.saveButton, "Gravar", TImage::Save, &GridPage::saveRow);
+    if (!design_.deleteButton.isEmpty())
+        add(design_.deleteButton, "Excluir", TImage::Delete, &GridPage::deleteRow);
     return buttons;
 }
 
@@ -117,7 +117,7 @@ void GridPage::loadRow()
 
 void GridPage::loadListedRow()
 {
-    key->setValue(list->FieldByName(spec_.key.field).Value());
+    key->setValue(list->FieldByName(design_.key.field).Value());
     loadRow();
 }
 

@@ -5,14 +5,14 @@
 namespace kq {
 
 /// What tells one grid page from another. Texts that are not SQL or captions are names of components.
-struct GridPageSpec {
+struct GridPageDesign {
     QString sheet;
     QString caption;
 
     QString table;
     QString insurerColumn = "CD_CONVENIO";
     QString row;
-    LookupSpec key; ///< Its field and the insurer make the table's key.
+    LookupDesign key; ///< Its field and the insurer make the table's key.
     std::vector<TParam> defaults;
     QString saveButton;
     QString deleteButton; ///< Empty for none.
@@ -34,7 +34,7 @@ public:
     void clear() override;
 
 protected:
-    GridPage(TfrmConfiguraConvenio& window, const GridPageSpec& spec, TKQSearch* search);
+    GridPage(TfrmConfiguraConvenio& window, const GridPageDesign& design, TKQSearch* search);
 
     /// Ends a descendant's constructor, with its controls for the columns other than the key.
     void layOut(const LayoutItems& values);
@@ -60,7 +60,7 @@ private:
     void deleteRow();
     void loadListedRow();
 
-    const GridPageSpec& spec_;
+    const GridPageDesign& design_;
     QVariantList loaded_; ///< The insurer and key of `row`; empty for the blank row.
 };
 

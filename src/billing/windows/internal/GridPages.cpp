@@ -25,7 +25,7 @@ QString tissListSql(const QString& table, const QString& column)
                   column, table);
 }
 
-const GridPageSpec Degrees{
+const GridPageDesign Degrees{
     .sheet = "TabShtGrauParticipacao",
     .caption = "Grau Participação",
     .table = "FAT_CONF_CONV_GRAU_PARTICIPACAO",
@@ -47,7 +47,7 @@ const GridPageSpec Degrees{
     .menu = "PopupActBarGridGrauParticipacao",
 };
 
-const GridPageSpec Accommodations{
+const GridPageDesign Accommodations{
     .sheet = "TabShtTipoAposento",
     .caption = "Tipo de aposento",
     .table = "FAT_CONF_CONV_TIPO_APOSENTO",
@@ -70,7 +70,7 @@ const GridPageSpec Accommodations{
     .twoDecimals = {"PERC_PAGO_APOSENTO"},
 };
 
-const GridPageSpec GroupValues{
+const GridPageDesign GroupValues{
     .sheet = "TabShtValoresGrupo",
     .caption = "Valores por Grupo",
     .table = "FAT_CONF_VALOR_CONVENIO",
@@ -100,7 +100,7 @@ const GridPageSpec GroupValues{
     .threeDecimals = {"VL_CH", "VL_FILME", "VL_UCO"},
 };
 
-const GridPageSpec Providers{
+const GridPageDesign Providers{
     .sheet = "TabShtPrestadorPagamento",
     .caption = "Prestador/Pgto.",
     .table = "CONV_PAGA_MEDICO",
@@ -130,7 +130,7 @@ const GridPageSpec Providers{
 
 const Refusal RoomTypeNotFound{"O Tipo de Quarto informado não foi localizada, verifique!", "Registro não localizado!"};
 
-const GridPageSpec RoomTypes{
+const GridPageDesign RoomTypes{
     .sheet = "TabShtRelacionaTipoAposento",
     .caption = "Relaciona Aposento",
     .table = "FAT_CONF_TP_QUARTO_TISS",
@@ -154,29 +154,29 @@ const GridPageSpec RoomTypes{
     .menu = "PopupActBarGridRelacionaAposento",
 };
 
-const SearchSpec TissSearch{
+const SearchDesign TissSearch{
     .name = "KQSrchTiss",
     .sql = "SELECT CD_TISS, CD_NM_TISS, NM_TISS FROM FAT_TISS WHERE TP_TISS = :TP_TISS",
     .columns = {{"CD_TISS", "Código", 70}, {"CD_NM_TISS", "Cód. Tiss", 70}, {"NM_TISS", "Descrição", 300}},
 };
-const SearchSpec GroupSearch{
+const SearchDesign GroupSearch{
     .name = "KQSrchGrupos",
     .sql = "SELECT CD_GRUPO, NM_GRUPO FROM FAT_GRUPO_FATURAMENTO WHERE FL_ANALITICO = 'T'",
     .columns = {{"CD_GRUPO", "Código", 60}, {"NM_GRUPO", "Grupo", 300}},
 };
-const SearchSpec ProviderSearch{
+const SearchDesign ProviderSearch{
     .name = "KQSrchPrestador",
     .sql = "SELECT COD, MEDICO FROM MEDICOS",
     .columns = {{"COD", "Código", 100}, {"MEDICO", "Médico", 300}},
     .startOpened = false,
 };
-const SearchSpec HospitalRoomSearch{
+const SearchDesign HospitalRoomSearch{
     .name = "KQSrchTPQHosp",
     .sql = "SELECT CD_TIPO_QUARTO, NM_TIPO_QUARTO FROM INT_TIPO_QUARTO",
     .columns = {{"CD_TIPO_QUARTO", "Código", 80}, {"NM_TIPO_QUARTO", "Descrição", 300}},
     .activeField = {},
 };
-const SearchSpec TissRoomSearch{
+const SearchDesign TissRoomSearch{
     .name = "KQSrchTPQTiss",
     .sql = "SELECT CD_TISS, NM_TISS FROM FAT_TISS WHERE TP_TISS = 1516",
     .columns = {{"CD_TISS", "Código", 80}, {"NM_TISS", "Descrição", 300}},
@@ -265,13 +265,13 @@ public:
     explicit RoomTypesPage(TfrmConfiguraConvenio& window)
         : GridPage(window, RoomTypes, NewSearch(&window, HospitalRoomSearch))
     {
-        const LookupSpec spec{.name = "KQLkpCD_TISSRelacionaAposento",
-                              .label = "Tipo de quarto TISS:",
-                              .field = "CD_TISS",
-                              .sql = tissLookupSql(AccommodationDomain),
-                              .shown = "NM_TISS",
-                              .notFound = RoomTypeNotFound};
-        accommodation_ = NewLookup(row, spec, NewSearch(&form, TissRoomSearch));
+        const LookupDesign design{.name = "KQLkpCD_TISSRelacionaAposento",
+                                  .label = "Tipo de quarto TISS:",
+                                  .field = "CD_TISS",
+                                  .sql = tissLookupSql(AccommodationDomain),
+                                  .shown = "NM_TISS",
+                                  .notFound = RoomTypeNotFound};
+        accommodation_ = NewLookup(row, design, NewSearch(&form, TissRoomSearch));
         hiddenForPackages = false;
         layOut({accommodation_});
     }

@@ -19,37 +19,38 @@ void Refusal::show(QWidget* control) const
     SetFocus(control);
 }
 
-TKQSearch* NewSearch(QWidget* owner, const SearchSpec& spec)
+TKQSearch* NewSearch(QWidget* owner, const SearchDesign& design)
 {
-    auto* search = new TKQSearch(owner, spec.name);
-    search->SqlOfSearch = spec.sql;
-    search->setColumns(spec.columns);
-    search->FieldResult = spec.columns.front().FieldName;
-    search->FieldStartSearch = spec.columns.back().FieldName;
-    search->StartOpened = spec.startOpened;
-    search->ActiveRecordField = spec.activeField;
+    auto* search = new TKQSearch(owner, design.name);
+    search->SqlOfSearch = design.sql;
+    search->setColumns(design.columns);
+    search->FieldResult = design.columns.front().FieldName;
+    search->FieldStartSearch = design.columns.back().FieldName;
+    search->StartOpened = design.startOpened;
+    search->ActiveRecordField = design.activeField;
     return search;
 }
 
-TKQLockup* NewLookup(TDataSet* row, const LookupSpec& spec, TKQSearch* search, TNotifyEvent onFound)
+TKQLockup* NewLookup(TDataSet* row, const LookupDesign& design, TKQSearch* search, TNotifyEvent onFound)
 {
-    auto* lookup = new TKQLockup(windowOf(row), spec.name, spec.label);
-    lookup->bind(row, spec.field);
-    lookup->SetCommandText(spec.sql);
-    lookup->ResultField = spec.shown;
-    lookup->ActiveRecordField = spec.activeField;
+    auto* lookup = new TKQLockup(windowOf(row), design.name, design.label);
+    lookup->bind(row, design.field);
+    lookup->SetCommandText(design.sql);
+    lookup->ResultField = design.shown;
+    lookup->ActiveRecordField = design.activeField;
     lookup->OnButtonClick = [lookup, search] {
         search->SetControl(lookup);
         search->Show();
     };
-    lookup->OnAfterFind = [lookup, notFound = spec.notFound, onFound = std::move(onFound)](bool found, const TFields&) {
+    lookup->OnAfterFind = [lookup, notFound = design.notFound, onFound = std::move(onFound)](bool found,
+                                                                                             const TFields&) {
         if (!found)
             notFound.show(lookup);
         else if (onFound)
             onFound();
     };
-    if (!spec.inactive.text.isEmpty())
-        lookup->OnNotActive = [lookup, inactive = spec.inactive] { inactive.show(lookup); };
+    if (!design.inactive.text.isEmpty())
+        lookup->OnNotActive = [lookup, inactive = design.inactive] { inactive.show(lookup); };
     return lookup;
 }
 

@@ -17,7 +17,7 @@ struct Refusal {
 
 inline const Refusal RequiredFieldMissing{"Existem campos obrigatórios que não foram preenchidos, por favor verifique"};
 
-struct SearchSpec {
+struct SearchDesign {
     QString name;
     QString sql;
     std::vector<TColumn> columns; ///< The first is the result; the search starts on the last.
@@ -25,7 +25,7 @@ struct SearchSpec {
     QString activeField = "FL_ATIVO";
 };
 
-struct LookupSpec {
+struct LookupDesign {
     QString name;
     QString label;
     QString field;
@@ -36,9 +36,9 @@ struct LookupSpec {
     QString activeField = "FL_ATIVO";
 };
 
-TKQSearch* NewSearch(QWidget* owner, const SearchSpec& spec);
+TKQSearch* NewSearch(QWidget* owner, const SearchDesign& design);
 /// Several lookups may share one search.
-TKQLockup* NewLookup(TDataSet* row, const LookupSpec& spec, TKQSearch* search, TNotifyEvent onFound = {});
+TKQLockup* NewLookup(TDataSet* row, const LookupDesign& design, TKQSearch* search, TNotifyEvent onFound = {});
 /// Named "KQDBEdt" and the field unless `name` is given. Like a lookup, it belongs to the window that owns the dataset.
 TKQDBEdit* NewEdit(TDataSet* row, const QString& field, const QString& label, int widthInChars,
                    const QString& name = {});

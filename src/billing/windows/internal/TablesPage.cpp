@@ -79,7 +79,7 @@ TablesPage::TablesPage(TfrmConfiguraConvenio& window) : InsurerPage(window)
 
 TKQLockup* TablesPage::newTableLookup(const Kind& kind)
 {
-    const LookupSpec spec{
+    const LookupDesign design{
         .name = "KQLkpCD_TB_" + kind.name,
         .label = kind.label,
         .field = kind.tableColumn(),
@@ -89,7 +89,7 @@ TKQLockup* TablesPage::newTableLookup(const Kind& kind)
         .shown = "NM_CONF_TABELA;CD_GRUPO",
         .inactive = MsgNotActive,
     };
-    TKQLockup* lookup = NewLookup(form.KQDsPrincipal, spec, KQSrchTabelas);
+    TKQLockup* lookup = NewLookup(form.KQDsPrincipal, design, KQSrchTabelas);
     lookup->FieldNullCallButton = true;
     lookup->setButtonEditActive(true);
     lookup->OnButtonClick = [this, &kind, lookup] { SetTP_TABELA(kind.TP_TABELA, lookup); };

@@ -155,7 +155,7 @@ void expand(Element& element, const Element* detail)
         element.children.insert(element.children.begin(),
                                 textElement("b", {}, element.attributes.take("label"), element.place));
 
-    // A copy, because the original is rewritten while titles after it still need it.
+    // A copy, because the element itself is rewritten while titles after it still need it.
     const Element* own =
         element.tag == u"page" || element.tag == u"list" ? firstDescendant(element, u"detail") : nullptr;
     const Element ownDetail = own ? *own : Element();
