@@ -142,6 +142,8 @@ void TForm::enterMdiArea(QMdiArea& area)
 {
     subWindow_ = new ChildFrame;
     subWindow_->setWidget(this);
+    // A dying frame frees this form before QPointer lets go of it.
+    connect(subWindow_, &QObject::destroyed, this, [this] { subWindow_.clear(); });
     area.addSubWindow(subWindow_, subWindow_->windowFlags());
     subWindow_->setAttribute(Qt::WA_DeleteOnClose, false);
     subWindow_->setAttribute(Qt::WA_Resized, false); // the area would squeeze it into what is free
@@ -153,6 +155,7 @@ void TForm::leaveMdiArea()
     QMdiSubWindow* window = std::exchange(subWindow_, nullptr);
     if (!window)
         return;
+    window->disconnect(this);
     QMdiArea* area = window->mdiArea();
     window->hide();
     window->setWidget(nullptr);
