@@ -182,7 +182,7 @@ TEST_F(DataControlsTest, PastingIsUpperCasedAndHandlersMayFilterAndRewrite)
     EXPECT_EQ(sheet->name->Text(), "AÇÃO");
 
     sheet->name->OnKeyPress = [](QChar& Key) { Key = Key.isLetter() ? QChar() : Key; };
-    sheet->name->OnChange = [&] { sheet->name->setText(Format("%.4d", sheet->name->Text().toInt())); };
+    sheet->name->OnChange = [edit = sheet->name] { edit->setText(Format("%.4d", edit->Text().toInt())); };
     Fill(sheet->name, "1a2\n");
     EXPECT_EQ(sheet->field("NOME"), "0012");
 }

@@ -42,6 +42,15 @@ protected:
     }
 };
 
+/// Takes a frame out of its area. The main window keeps it, in case the program ends before it is freed.
+void retire(QMdiSubWindow& frame)
+{
+    if (QMdiArea* area = frame.mdiArea()) {
+        area->removeSubWindow(&frame);
+        frame.setParent(area->window());
+    }
+}
+
 void collectComponents(const QObject& parent, QList<QObject*>& found)
 {
     for (QObject* child : parent.children()) {
@@ -66,8 +75,7 @@ TForm::~TForm()
     mdiFrames.removeAll(this);
     if (subWindow_) {
         subWindow_->deleteLater();
-        if (QMdiArea* area = subWindow_->mdiArea())
-            area->removeSubWindow(subWindow_);
+        retire(*subWindow_);
     }
 }
 
@@ -159,10 +167,9 @@ void TForm::leaveMdiArea()
     QMdiArea* area = window->mdiArea();
     window->hide();
     window->setWidget(nullptr);
-    if (area) {
+    if (area)
         setParent(area->window(), Qt::Window);
-        area->removeSubWindow(window);
-    }
+    retire(*window);
     Application::WhenIdle(window, [window] { delete window; });
 }
 

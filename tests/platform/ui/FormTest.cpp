@@ -19,7 +19,7 @@ public:
         setLayout(VBox({edit, button}));
     }
 
-    QLineEdit* edit = new QLineEdit;
+    QLineEdit* edit = new QLineEdit(this);
     TBitBtn* button = new TBitBtn(this, "button", "OK");
     bool mayClose = true;
 
