@@ -17,22 +17,30 @@ protected:
 
 TEST_F(CihExportTest, AdmissionIsStagedSentAndMarked)
 {
+    const QString patient = "1002|701616828126464|MARIA DA CONCEICAO APARECIDA GONCALVES DE ASSUNCAO MAGALHAES|"
+                            "02/11/1971|F|DOS JACARANDAS|1875|JARDIM PRIMAVER|419901|PR|85999010|99900110000000000001";
+    const auto stay = [](const char* secondDiagnosis) {
+        return Format("1002|10/03/2025|13/03/2025|12|K802|%s|1|0407030034|COLECISTECTOMIA VIDEOLAPAROSCOPICA|"
+                      "999018|24595711000114|0680582536051822|||202503|||||||99900110000000000001|2|02|01|250300118",
+                      secondDiagnosis);
+    };
     EXPECT_THAT(GeraDadosCIHInternado(2), Has("INSERT INTO INT_CIH_INTERNACAO"));
     ASSERT_TRUE(ExportaCIH(2, "I"));
-    EXPECT_THAT(
-        captured("SELECT * FROM DCIH200"),
-        ElementsAre("1002|701616828126464|MARIA DA CONCEICAO APARECIDA GONCALVES DE ASSUNCAO MAGALHAES|"
-                    "02/11/1971|F|DOS JACARANDAS|1875|JARDIM PRIMAVER|419901|PR|85999010|99900110000000000001"));
-    EXPECT_THAT(captured("SELECT * FROM DCIH300"),
-                ElementsAre("1002|10/03/2025|13/03/2025|12|K802|I10|1|0407030034|COLECISTECTOMIA VIDEOLAPAROSCOPICA|"
-                            "999018|24595711000114|0680582536051822|||202503|||||||99900110000000000001|2|02|01|"
-                            "250300118"));
+    EXPECT_THAT(captured("SELECT * FROM DCIH200"), ElementsAre(patient));
+    EXPECT_THAT(captured("SELECT * FROM DCIH300"), ElementsAre(stay("I10")));
     EXPECT_THAT(marks(), ElementsAre("T|20/03/2025 14:05:09"));
     EXPECT_EQ(GeraDadosCIHInternado(2), "");
 
+    // Sent again, both rows are written over, each column of them.
     sql("UPDATE INT_CIH_INTERNACAO SET DIAG_SEC = 'J189'");
+    captureSql("UPDATE DCIH200 SET CNS = 'X', NOME = 'X', DT_NASC = NULL, SEXO = 'X', LOGR = 'X', NUMERO = 'X',"
+               " COMPL = 'X', COD_MUNIC = 'X', UF = 'X', CEP = 'X', CODIGO = 'X'");
+    captureSql("UPDATE DCIH300 SET DT_SAI = NULL, TIPO_ALTA = 'X', DIAG_PRI = 'X', FONTE_REMU = 'X', PROC_REA = 'X',"
+               " DESC_PROCE = 'X', REG_OPS = 'X', CNPJ_OPS = 'X', COD_BEN = 'X', COMPT = 'X', CODIGO = 'X',"
+               " CO_MODALIDADE = 'X', NU_QUANTIDADE = 'X', NU_TISS = 'X'");
     ASSERT_TRUE(ExportaCIH(2, "I"));
-    EXPECT_THAT(captured("SELECT DIAG_SEC FROM DCIH300, DCIH200"), ElementsAre("J189"));
+    EXPECT_THAT(captured("SELECT * FROM DCIH200"), ElementsAre(patient));
+    EXPECT_THAT(captured("SELECT * FROM DCIH300"), ElementsAre(stay("J189")));
 }
 
 TEST_F(CihExportTest, StagingAgainUpdatesTheRowAndKeepsAnyText)

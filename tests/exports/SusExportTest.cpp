@@ -45,8 +45,11 @@ TEST_F(SusExportTest, DoesNothingWhenSwitchedOff)
 TEST_F(SusExportTest, SecondExportUpdatesDoctorAndPatientButAddsTheAdmission)
 {
     ExportaSus(1);
-    captureSql("UPDATE MEDICOS SET CBO_01 = '225250', CBO_10 = '225125', ANESTESISTA = 'S'");
-    captureSql("UPDATE PACIENTES SET STATUS = 'X'");
+    // What the billing staff typed in the capture program, and columns that the export puts right again.
+    captureSql("UPDATE MEDICOS SET CBO_01 = '225250', CBO_10 = '225125', ANESTESISTA = 'S', USOCBO = 'S',"
+               " CPF = '1', SUCINTO = 'X', VINCULO = '99', USERINCLUDE = 'X', ATIVOCORPOCLINICO = 'N'");
+    captureSql("UPDATE PACIENTES SET STATUS = 'X', NOME = 'X', NASCIMENTO = 'X', CARTAO_SUS = 'X', FONE = 'X',"
+               " USERINCLUDE = 'X'");
     captureSql("INSERT INTO INTERNACOES (NR_INTERNACAO, REGISTRO, STATUS) VALUES ('040', '00001001', 'X')");
     sql("UPDATE MEDICOS SET MEDICO = 'Lívia d''Ó :NOME %s', CNS_PROFISSIONAL = NULL WHERE COD = 5");
     sql("UPDATE EMPRESA SET MEDICO1 = 5");
@@ -55,9 +58,14 @@ TEST_F(SusExportTest, SecondExportUpdatesDoctorAndPatientButAddsTheAdmission)
     sql("INSERT INTO INT_ALTAS (CD_INTERNAMENTO, TIPO_ALTA, CD_TIPO_ALTA, DT_ALTA) VALUES (1, 'P', 14, '2025-03-07')");
 
     ASSERT_TRUE(ExportaSus(1));
-    EXPECT_THAT(captured("SELECT NOME, AUDITOR, CNS, CBO_01, CBO_10, ANESTESISTA FROM MEDICOS"),
-                ElementsAre("LIVIA DO :NOME %S|S|704451669156404|225250|225125|S"));
-    EXPECT_THAT(captured("SELECT STATUS, BAIRRO FROM PACIENTES"), ElementsAre("X|1º DISTRITO"));
+    EXPECT_THAT(captured("SELECT * FROM MEDICOS"),
+                ElementsAre("0990404|99603082430|LIVIA DO :NOME %S|LIVIA DO :NOME %S|04|S||    2025032014:05:09|S|"
+                            "704451669156404|225250|" +
+                            QString("000000|").repeated(8) + "225125|S|S"));
+    EXPECT_THAT(captured("SELECT * FROM PACIENTES"),
+                ElementsAre("00001001|ANA LUISA TEIXEIRA KRAUSE|SERRA DOS IPES|DA LINHA BONITA|00000|1º DISTRITO|PR|"
+                            "419901|85999000|010|19960714|F|708852611491316|4|54323194897|IVONE TEIXEIRA|"
+                            "ARLINDO KRAUSE|X|03|1º DISTRITO|031|4532001101|    2025032014:05:09"));
     const QString stays =
         "SELECT NR_INTERNACAO, DATA_DA_ALTA, MOTIVO_ALTA FROM INTERNACOES WHERE STATUS = '' ORDER BY 1";
     EXPECT_THAT(captured(stays), ElementsAre("001|20250305|61", "002|20250306|12"));
