@@ -73,8 +73,12 @@ TEST_F(CihExportTest, IndividualVisitGoesBesideAnAdmissionOfTheSameDay)
     GeraDadosCIHInternado(2);
     EXPECT_TRUE(ExportaCIH(2, "I"));
     EXPECT_TRUE(ExportaCIH(6, "P"));
-    EXPECT_THAT(captured("SELECT PRONT, DT_INT, ID_INTERNACAO, CO_MODALIDADE FROM DCIH300 ORDER BY 3"),
-                ElementsAre("1002|10/03/2025|2|02", "1002|10/03/2025|6|01"));
+    EXPECT_THAT(captured("SELECT * FROM DCIH300 ORDER BY ID_INTERNACAO"),
+                ElementsAre("1002|10/03/2025|13/03/2025|12|K802|I10|1|0407030034|COLECISTECTOMIA VIDEOLAPAROSCOPICA|"
+                            "999018|24595711000114|0680582536051822|||202503|||||||99900110000000000002|2|02|01|"
+                            "250300118",
+                            "1002|10/03/2025|19/03/2025|12|S610|||0401010058|SUTURA DE FERIMENTO DA PELE|||"
+                            "707712803874143|||202503|||||||99900110000000000001|6|01|01|"));
     EXPECT_EQ(GeraDadosCIHAtendimentos(6), "");
 }
 
