@@ -151,8 +151,10 @@ QString TfrmModeloRelatorioCadastros::GetSQL()
 {
     const QString& own = flTipo == tpAnalitico ? SQLAnalitico : SQLSintetico;
     QString sql = readyForConditions(upperOutsideLiterals(own.trimmed()));
+    // A blank flag is active, as GetStatusRegistro and the configuration value have it; "<> 'F'" would drop it.
     if (flStatus != stTodos && !IsBlank(flActiveRecordField))
-        sql = Format(flStatus == stAtivo ? " %s AND (%s <> 'F') " : " %s AND (%s = 'F') ", sql, flActiveRecordField);
+        sql = Format(flStatus == stAtivo ? " %s AND (%s IS DISTINCT FROM 'F') " : " %s AND (%s = 'F') ", sql,
+                     flActiveRecordField);
     if (onlyPicked())
         sql = Format(" %s AND (%s) ", sql, GetWhere());
     return Format("%s %s", sql, GetOrderBy());

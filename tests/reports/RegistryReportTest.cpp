@@ -71,6 +71,10 @@ TEST_F(RegistryReportTest, TheFlagColumnFiltersAndTellsTheState)
     form->SetflReportType(trSintetico); // whose query does not select the flag
     EXPECT_FALSE(form->rgTipo->isEnabled());
     EXPECT_THAT(listed(), ElementsAre("3 Ativo", "5 Inativo", "7 Ativo"));
+
+    sql("UPDATE ITENS SET FL_ATIVO = NULL WHERE COD = 7");
+    EXPECT_THAT(listed(stAtivo), ElementsAre("3 Ativo", "7 Ativo"));
+    EXPECT_THAT(listed(stInativo), ElementsAre("5 Inativo"));
 }
 
 TEST_F(RegistryReportTest, WithoutAFlagColumnTheConfigurationDecides)
