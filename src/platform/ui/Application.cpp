@@ -68,7 +68,10 @@ void Application::SetUp()
     QApplication::setPalette(colors);
     if (QApplication::windowIcon().isNull())
         QApplication::setWindowIcon(StandardImage(TImage::Add));
-    QApplication::setFont(QFont(QStringList{"Liberation Sans", "Arial"}, 9));
+    const QStringList face{"Liberation Sans", "Arial"};
+    QApplication::setFont(QFont(face, 9));
+    // Where a window asks for Tahoma and it is missing, the system's nearest face would not match the others.
+    QFont::insertSubstitutions("Tahoma", face);
 }
 
 Application::Operation::Operation()

@@ -2,7 +2,8 @@
 #include "platform/ui/Layouts.h"
 #include "support/Windows.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
@@ -112,6 +113,13 @@ TEST_F(FormTest, AHandlersErrorGoesToTheApplicationAndQtSpeaksPortuguese)
     Type("\t\n");
     EXPECT_THAT(boxes.takeTexts(), ElementsAre("falhou"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancelar");
+}
+
+TEST(Application, AWindowInAMissingFaceTakesTheProgramsOwn)
+{
+    if (QFontDatabase::hasFamily("Tahoma"))
+        GTEST_SKIP() << "Tahoma is installed here";
+    EXPECT_EQ(QFontInfo(QFont("Tahoma")).family(), QFontInfo(QApplication::font()).family());
 }
 
 } // namespace
