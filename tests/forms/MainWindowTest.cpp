@@ -3,6 +3,7 @@
 #include "components/KQEdit.h"
 #include "forms/uModeloMdiChild.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Layouts.h"
 #include "support/MainWindow.h"
 
@@ -30,6 +31,22 @@ public:
 class TFRMFICHA : public TfrmFicha {
 public:
     using TfrmFicha::TfrmFicha;
+};
+
+class TfrmBotoes : public TfrmModeloMdiChild {
+public:
+    explicit TfrmBotoes(QWidget* owner) : TfrmModeloMdiChild(owner)
+    {
+        excluir->OnClick = [this] { ++deletions; };
+        label->setBuddy(name);
+        setLayout(VBox({code, label, name, excluir}));
+    }
+
+    TKQEdit* code = new TKQEdit(this, "code");
+    QLabel* label = new QLabel("&Nome:");
+    TKQEdit* name = new TKQEdit(this, "name");
+    TBitBtn* excluir = new TBitBtn(this, "excluir", "&Excluir");
+    int deletions = 0;
 };
 
 TEST_F(MainWindowTest, OpensOnTheWholeDesktopWithItsVersionAndClock)
@@ -136,6 +153,27 @@ TEST_F(MainWindowTest, ShowsTheHintOfTheFocusedControl)
         EXPECT_EQ(window->Panels[0]->text(), hint);
         Type("\n");
     }
+}
+
+TEST_F(MainWindowTest, AltAndALetterReachTheWindowBeforeTheMenus)
+{
+    QMenu* stock = window->MainMenu->addMenu("&Estoque");
+    stock->addAction("Entrada");
+    window->ExibeForm(TFormClass::of<TfrmBotoes>());
+    Settle();
+    auto* form = static_cast<TfrmBotoes*>(window->MDIChildren().first());
+
+    Press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(form->deletions, 1);
+    Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "name");
+    EXPECT_FALSE(stock->isVisible());
+
+    form->excluir->setEnabled(false);
+    Press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(stock->isVisible());
+    stock->close();
+    EXPECT_EQ(form->deletions, 1);
 }
 
 TEST_F(MainWindowTest, ClosesOnlyWhenNothingIsPendingAndTheUserAgrees)

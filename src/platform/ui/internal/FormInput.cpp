@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -18,6 +19,28 @@ bool isFirstReceiver(const TForm& form, const QWidget* receiver)
 {
     const QWidget* focused = form.focusWidget();
     return receiver == (focused && focused->isEnabled() ? focused : &form);
+}
+
+/// In a window inside another, the control that Alt and the key reach. Qt would hand the key to the outer window's
+/// menu bar first, where the user is working in the inner one.
+QWidget* mnemonicTarget(TForm& form, const QKeyEvent& event)
+{
+    if (form.window() == &form || (event.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
+    for (QWidget* widget : form.findChildren<QWidget*>()) {
+        QString text;
+        QWidget* target = widget;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+            text = label->text();
+            target = label->buddy();
+        }
+        if (!text.isEmpty() && QKeySequence::mnemonic(text) == pressed && CanFocus(target))
+            return target;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -104,7 +127,8 @@ bool FormInput::refusesClick(TForm& form, QWidget* clicked)
 bool FormInput::eventFilter(QObject* receiver, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::Shortcut)
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::Shortcut &&
+        type != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(receiver);
     TForm* form = FormOf(widget);
@@ -115,10 +139,27 @@ bool FormInput::eventFilter(QObject* receiver, QEvent* event)
         return event->spontaneous() && refusesClick(*form, widget);
     if (type == QEvent::Shortcut) // Alt+letter leaves the current control just as a click on the button would
         return qobject_cast<QAbstractButton*>(widget) && !SetFocus(widget);
+    if (type == QEvent::ShortcutOverride) { // then the key comes as a key press, below
+        if (!mnemonicTarget(*form, *static_cast<QKeyEvent*>(event)))
+            return false;
+        event->accept();
+        return true;
+    }
 
     bool swallowed = true;
-    Application::Guard(
-        [&] { swallowed = isFirstReceiver(*form, widget) && previewKey(*form, *static_cast<QKeyEvent*>(event)); });
+    Application::Guard([&] {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!isFirstReceiver(*form, widget)) {
+            swallowed = false;
+            return;
+        }
+        swallowed = previewKey(*form, key);
+        if (QWidget* target = swallowed ? nullptr : mnemonicTarget(*form, key)) {
+            swallowed = true;
+            if (auto* button = qobject_cast<QAbstractButton*>(target); SetFocus(target) && button)
+                button->click();
+        }
+    });
     return swallowed;
 }
 
