@@ -170,6 +170,8 @@ TEST_F(MainWindowTest, AltAndALetterReachTheWindowBeforeTheMenus)
     EXPECT_FALSE(stock->isVisible());
 
     form->excluir->setEnabled(false);
+    TForm dialog(form);
+    new TBitBtn(&dialog, "outro", "&Excluir");
     Press(Qt::Key_E, Qt::AltModifier);
     EXPECT_TRUE(stock->isVisible());
     stock->close();

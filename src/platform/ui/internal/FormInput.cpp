@@ -29,6 +29,8 @@ QWidget* mnemonicTarget(TForm& form, const QKeyEvent& event)
         return nullptr;
     const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
     for (QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->window() != form.window())
+            continue; // a dialog of the window's own
         QString text;
         QWidget* target = widget;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
