@@ -51,6 +51,7 @@ bool lacksTables(const TConvenioInfo& insurer)
                                       {insurer.CD_CONVENIO});
 }
 
+/// Names the insurer by its name whatever its kind: the question is for the clerk, who knows insurers by name.
 bool wantsToConfigure(const TConvenioInfo& insurer)
 {
     return Dialogs::Confirm(
