@@ -49,7 +49,6 @@ void prepare(TSQLConnection& connection, const QString& iniName, const TDatabase
     connection.Close();
     connection.ConnectionName = "FBCONNECTION";
     connection.LoadParamsFromIniFile(iniFile);
-    connection.DriverName = "FIREBIRD";
     connection.LibraryName = driver;
     connection.Params.set("Database", database.location());
     connection.Params.set("Password", database.Password);
@@ -118,6 +117,8 @@ void TFrmConecta::SQLCnPrincipalBeforeConnect(TSQLConnection& Sender)
 {
     withNotice([&] {
         prepare(Sender, "dbxkqs.ini", KQCprInfPrincipal.getDatabaseKQSoftware(), "fbclient.dll");
+        // The export connections keep the driver and client library that the driver gives them.
+        Sender.DriverName = "FIREBIRD";
         Sender.VendorLib = Program::fileBeside("fbclient.dll");
     });
 }
