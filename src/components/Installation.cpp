@@ -24,6 +24,7 @@ void keepPrivate(const QString& fileName)
 
 QString TDatabaseParams::location() const
 {
+    // A port that was never configured is Firebird's own, not port 0, which nothing listens on.
     return Host.isEmpty() ? DatabaseFile : Format("%s/%d:%s", Host, Port == 0 ? FirebirdPort : Port, DatabaseFile);
 }
 

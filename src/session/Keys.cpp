@@ -66,6 +66,7 @@ int Keys::GeraProximoRegistro(const TClientDataSet& DataSet, const QString& Fiel
 
 void Keys::CreateGenerator(const QString& GEN_NAME)
 {
+    // The catalogue holds the name in upper case; asked as typed, an existing generator would be created again.
     const QString name = UpperCase(SqlIdentifier(GEN_NAME));
     if (!Catalogue::GeneratorExists(name))
         Statements::ExecQuery(Format("CREATE GENERATOR %s", name));

@@ -45,6 +45,7 @@ TDateTime traceabilityStart(bool barcodesEnabled)
     if (!barcodesEnabled || stored != notYet)
         return stored;
 
+    // Firebird sorts NULL first, and an entry without a date would fix the start at 30/12/1899 for good.
     const TDateTime firstEntryWithLots =
         AsDateTime(Statements::ResultValue("SELECT FIRST 1 C.DATAOPERACAO FROM ESTMOVICONTROL C"
                                            " JOIN ESTENTRADANF N ON N.CONTROL = C.NUMERO"

@@ -8,6 +8,8 @@
 namespace kq {
 namespace {
 
+/// Every kind gets a literal that its column accepts, NULL included: an empty text in the place of a time, a flag or
+/// a memo would leave a statement that cannot run.
 QString literalOf(const TField& field)
 {
     if (field.IsNull())
@@ -44,6 +46,7 @@ QStringList SqlLiterals::GeraComandoDeInsert(const TClientDataSet& DataSet)
     TKQGenerateSQL generator;
     generator.SetTabela(table);
     generator.Fields = Catalogue::GetFieldsNotNullFromTable(table);
+    // A table without required columns would give an INSERT of no columns at all.
     if (generator.Fields.isEmpty())
         Catalogue::GetFieldNames(table, generator.Fields);
     generator.GenInsertSQL();

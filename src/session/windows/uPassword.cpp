@@ -58,6 +58,7 @@ TfrmPassword::TfrmPassword(QWidget* owner)
       KQComboBxUsuarios(new TKQComboBox(this, "KQComboBxUsuarios", "Usuário:")),
       KQEdtSenha(new TKQEdit(this, "KQEdtSenha", "Senha:")),
       btnLogin(new TBitBtn(this, "btnLogin", "Login", TImage::Ok)),
+      // By code among equal names, so that each keeps its place in the list.
       KQDsUsuarios(new TKQDataSet(
           this, "KQDsUsuarios",
           "SELECT COD, NOME, SENHA, SISTEMA_PERMITIDO FROM USUARIO WHERE FL_ATIVO = 'T' ORDER BY NOME, COD"))
