@@ -17,6 +17,7 @@ public:
     /// Takes the key of a *bill*, although its findings call it an attendance.
     static QString FatCheckDadosProfissionais(int CD_ATENDIMENTO);
     /// A professional's participation is listed only when the insurer pays that professional directly.
+    /// Items are matched to their table's row by table and item: an item code repeats from table to table.
     static QString FatResumoItensZeradosFatura(int CD_FATURA);
     /// Checks nothing.
     static QString FatCheckViaHonorariosFatura(int /*CD_FATURA*/) { return {}; }

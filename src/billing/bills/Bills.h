@@ -13,6 +13,7 @@ struct TFatContaInfo {
 class Bills : public virtual Keys {
 public:
     /// TP_ATENDIMENTO is "I" for an admission, "P" for emergency care. It does not look for an earlier bill.
+    /// False, writing nothing, when no key could be drawn, rather than a bill under key 0.
     bool FatNovoBoletim(int CD_ATENDIMENTO, int CD_CONVENIO, const QString& DT_COMPETENCIA,
                         const QString& TP_ATENDIMENTO, TDateTime DT_FATURA);
     /// 0 without a bill; any one of several.

@@ -33,7 +33,8 @@ public:
     /// While nothing of the lot has been paid.
     static bool fatPossoExcluirFechamentoLote(int cdLote);
     /// Reopens the bill and the lot. It deletes the receivable of the *whole* lot, though the lot's other bills stay
-    /// closed and linked until they are undone too.
+    /// closed and linked until they are undone too. Where the lot's bills were handed over one by one, each with its
+    /// own receivable, it deletes the bill's own: another bill's would leave this one collectable and that one not.
     static bool FatFechamentoContaExcluir(int cdConvenio, int cdMovimento, int cdLote,
                                           QProgressBar* ProgressBar = nullptr);
 

@@ -9,7 +9,8 @@ namespace kq {
 class Lots : public virtual Keys {
 public:
     /// Creates the lot after the insurer's last one and answers its key; days win over months. 0 when that number is
-    /// taken or a write failed. Throws EConvertError when the last month or day is no date.
+    /// taken, no key could be drawn, or a write failed; a refused insert is tried three times in all, so that a
+    /// lasting fault cannot keep it trying. Throws EConvertError when the last month or day is no date.
     int FatNovoLote(int CD_CONVENIO, bool isTipoMesAno, bool isTipoDiaMesAno);
     /// The first sequential lot after the last one issued that is open or new; 0 when it could not be created.
     int FatNovoLote(int CD_CONVENIO);

@@ -41,6 +41,7 @@ PostedItem postedItemOf(const Row& row)
     };
 }
 
+/// An item whose table row is gone keeps its text rather than losing it.
 bool refreshCode(int key)
 {
     static const QString tableItem =
@@ -105,6 +106,7 @@ void repriceAll(const QString& column, int key, const Display& display)
     int previousTable = 0;
     for (int done = 0; const Row& row : rows) {
         const int code = row.integer("CD_TABELA");
+        // Inside a caller's transaction, whatever the input started would write into that transaction.
         if (std::exchange(previousTable, code) != code && !TSQLConnection::main().InTransaction())
             Application::ProcessMessages();
         const auto& table =

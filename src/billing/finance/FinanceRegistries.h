@@ -49,6 +49,7 @@ public:
     static int finGetIdResponsavelFinanceiro(const QString& Cpf);
 
     /// The company's setting, which a window keeps once it has found one. Throws EConvertError when it is no date.
+    /// The property's own name, an underscore and a capital, is reserved in C++: this getter and setter stand for it.
     TDateTime Get_DT_INICIO_FINANCEIRO();
     void Set_DT_INICIO_FINANCEIRO(TDateTime date) { F_DT_INICIO_FINANCEIRO = date; }
 
