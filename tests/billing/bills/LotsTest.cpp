@@ -35,6 +35,7 @@ TEST_F(LotsTest, TheNextNumberOfEachForm)
         {'s', "000000041", {"000000041"}, "000000042"},
         {'s', "05/2016", {"000000007", "000000012", "05/2016"}, "000000013"},
         {'s', "000000001", {"000000002"}, ""},
+        {'s', "999999999", {"100000000"}, ""}, // nine characters are kept, and meet a lot that exists
         {'m', "", {}, "03/2025"},
         {'m', "12/2016", {}, "01/2017"},
         {'m', "000000003", {"12/2016", "02/2017", "x/y", "01/01/2020"}, "03/2017"},
@@ -51,6 +52,14 @@ TEST_F(LotsTest, TheNextNumberOfEachForm)
         EXPECT_EQ(FatLoteEmAberto(c.expected, Insurer), lot != 0) << qPrintable(c.expected);
     }
     EXPECT_EQ(count("FAT_FECHAMENTO_LOTE JOIN LOG_SISTEMA USING (CD_LOG)", "NR_LOTE = '06/01/2017'"), 1);
+}
+
+TEST(LotKinds, AllButPublicHealthAndPrivatePayersAreGroupedInFinance)
+{
+    QString grouped;
+    for (int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 300})
+        grouped += FlagText(Lots::fatConvenioAgrupadoFinanceiro(kind));
+    EXPECT_EQ(grouped, "TFTTTFFTTT");
 }
 
 TEST_F(LotsTest, ALastNumberThatIsNoDateCreatesNothing)
