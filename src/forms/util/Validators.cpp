@@ -50,11 +50,16 @@ QChar modulus11(const QString& digits, int highestWeight)
     return QChar('0' + (rest < 2 ? 0 : 11 - rest));
 }
 
-/// The digits of one part of a date or time: 0 when there are none, and out of every range when there are too many.
+/// One part of a date or time as a number. A part that is empty or not a number counts as 0, which no day or month
+/// takes; one with too many digits lies outside every range.
 int partOf(const QString& text)
 {
-    const QString digits = Validators::SomenteNumeros(text);
-    return digits.isEmpty() ? 0 : StrToIntDef(digits, -1);
+    const QString part = text.trimmed();
+    bool number = false;
+    const int value = part.toInt(&number);
+    if (number)
+        return value;
+    return !part.isEmpty() && std::ranges::all_of(part, isDigit) ? -1 : 0;
 }
 
 bool matchesWhole(const QRegularExpression& shape, const QString& text)
@@ -188,6 +193,7 @@ bool Validators::IsHoraValida(const QString& Value)
 
 bool Validators::IsIPValido(const QString& IP)
 {
+    // Exactly four numbers: counting only the dots would let a fifth one through.
     static const QRegularExpression fourNumbers = wholeText(R"([0-9]{1,3}(?:\.[0-9]{1,3}){3})");
     return matchesWhole(fourNumbers, IP) &&
            std::ranges::all_of(IP.split('.'), [](const QString& number) { return number.toInt() <= 255; });
