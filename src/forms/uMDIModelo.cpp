@@ -190,8 +190,9 @@ void TfrmMDIModelo::startSession()
         StatusMenu(false, true); // a login that broke down is no way in
         throw;
     }
-    if (!DataModule().kqInfoSystemConnected())
+    if (!DataModule().kqInfoSystemConnected()) // an abandoned login loads nothing
         return;
+    // Again, now that the user is known: the support user sees its entries.
     DisableMenuByUser();
     KQAfterConnect();
     StatusBarUserSubestoque();

@@ -62,7 +62,7 @@ void TfrmModeloMdiChild::CloseAllDataSets()
 {
     for (TFrame* frame : Components<TFrame>())
         frame->CloseFrame();
-    // Closing one dataset may free another.
+    // Every dataset, unnamed ones too, which a lookup by name would miss. Closing one dataset may free another.
     const QList<TDataSet*> all = Components<TDataSet>();
     for (const QPointer<TDataSet>& dataSet : QList<QPointer<TDataSet>>(all.begin(), all.end()))
         if (dataSet)

@@ -55,6 +55,7 @@ void ListLoaders::CarregaAnoCombobox(QComboBox* Combo, const QString& Tabela, co
 void ListLoaders::CarregaDiaCombobox(int Mes, int Ano, QComboBox* Combo)
 {
     const TDateTime today = Today();
+    // Only this month of this year has days still to come; the same month of another year is complete.
     const bool current = Mes == today.month() && Ano == today.year();
     const int last = current ? today.day() : EncodeDate(Ano, Mes, 1).date().daysInMonth();
     QStringList days;
