@@ -23,8 +23,8 @@ void TfrmModeloMdiChild::FormCreate()
     SetaUpperNoForm();
     SetaBevels();
     SetaCorFonteHints();
-    SetEditsSomenteLeitura(); // first, so that the focus does not start in a read-only edit
     SelectFirst();
+    SetEditsSomenteLeitura();
     FTipoForm = TTipoForm::Filho;
     followServerDate();
 }

@@ -56,11 +56,18 @@ TEST_F(ModeloMdiChildTest, EnterAndTheArrowsMoveTheFocusAndEscCloses)
 {
     const QPointer window = open<Window>();
     EXPECT_EQ(window->parentWidget()->pos(), QPoint(0, 0));
-    const std::pair<Qt::Key, QString> steps[] = {{Qt::Key_Return, "combo"}, {Qt::Key_Up, "first"},
-                                                 {Qt::Key_Down, "combo"},   {Qt::Key_Down, "combo"},
-                                                 {Qt::Key_Down, "combo"},   {Qt::Key_Down, "qt_tabwidget_tabbar"},
-                                                 {Qt::Key_Enter, "memo"},   {Qt::Key_Return, "memo"},
-                                                 {Qt::Key_Up, "memo"},      {Qt::Key_Tab, "first"}};
+    EXPECT_EQ(Focused(), "fixed"); // the first in tab order, read-only or not; it loses its tab stop after
+    const std::pair<Qt::Key, QString> steps[] = {{Qt::Key_Return, "first"},
+                                                 {Qt::Key_Return, "combo"},
+                                                 {Qt::Key_Up, "first"},
+                                                 {Qt::Key_Down, "combo"},
+                                                 {Qt::Key_Down, "combo"},
+                                                 {Qt::Key_Down, "combo"},
+                                                 {Qt::Key_Down, "qt_tabwidget_tabbar"},
+                                                 {Qt::Key_Enter, "memo"},
+                                                 {Qt::Key_Return, "memo"},
+                                                 {Qt::Key_Up, "memo"},
+                                                 {Qt::Key_Tab, "first"}};
     for (const auto& [key, focused] : steps) {
         Press(key);
         EXPECT_EQ(Focused(), focused);
@@ -93,6 +100,7 @@ TEST_F(ModeloMdiChildTest, ControlsOnOtherPagesAreFoundAndCompared)
 TEST_F(ModeloMdiChildTest, TheLookFollowsFocusAndReadOnlyState)
 {
     Window* window = open<Window>();
+    Type("\n");
     EXPECT_EQ(backgroundOf(window->first).name(), "#bcc0f5");
     EXPECT_EQ(backgroundOf(window->fixed).name(), "#d4d0c8");
     Screenshot(window->parentWidget(), "child");
