@@ -9,6 +9,7 @@
 namespace kq {
 namespace {
 
+/// Upper-casing a quoted text or name would change what the query selects or which column it names.
 QString upperOutsideLiterals(QString sql)
 {
     const QString masked = UpperCase(MaskSqlLiterals(sql));
@@ -18,7 +19,8 @@ QString upperOutsideLiterals(QString sql)
     return sql;
 }
 
-/// The query, ending in a WHERE to which " AND …" can be added.
+/// The query, ending in a WHERE to which " AND …" can be added. Only a WHERE of the outer query counts: one inside a
+/// subquery, a quoted text or a comment would take the added conditions into the wrong place.
 QString readyForConditions(QString sql)
 {
     if (MaskSqlLiterals(sql + '.').endsWith(' '))
@@ -151,7 +153,8 @@ QString TfrmModeloRelatorioCadastros::GetSQL()
 {
     const QString& own = flTipo == tpAnalitico ? SQLAnalitico : SQLSintetico;
     QString sql = readyForConditions(upperOutsideLiterals(own.trimmed()));
-    // A blank flag is active, as GetStatusRegistro and the configuration value have it; "<> 'F'" would drop it.
+    // A NULL flag is active, as GetStatusRegistro and the configuration value have it; "<> 'F'" would drop the
+    // record from both "Ativos" and "Inativos".
     if (flStatus != stTodos && !IsBlank(flActiveRecordField))
         sql = Format(flStatus == stAtivo ? " %s AND (%s IS DISTINCT FROM 'F') " : " %s AND (%s = 'F') ", sql,
                      flActiveRecordField);
@@ -167,6 +170,7 @@ bool TfrmModeloRelatorioCadastros::LoadStatusRegistro(const QString& Key)
     return activeByKey_.value(Key);
 }
 
+/// The row's own state: its flag column when the dataset selects it, else the table's, else the configuration value.
 bool TfrmModeloRelatorioCadastros::isActive(const TDataSet& dataSet)
 {
     const QString column = flActiveRecordField.section('.', -1).trimmed();

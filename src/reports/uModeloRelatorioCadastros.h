@@ -73,7 +73,8 @@ public:
     QString GetWhere();
     QString GetOrderBy() const;
     QString GetSQL();
-    /// "Ativo" or "Inativo", for the current row of one of the two datasets.
+    /// "Ativo" or "Inativo", for the current row of one of the two datasets. Under "Todos" it is the row's true state,
+    /// also when the dataset does not select the flag column; the other choices answer what they show.
     QString GetStatusRegistro(const TDataSet& DataSet);
     /// True when the configuration does not mark the key inactive. Read once per report.
     bool LoadStatusRegistro(const QString& Key);
