@@ -72,9 +72,10 @@ public:
 
     /// Active clients only; the document is compared as typed.
     static bool DocumentoJaCadastrado(int Cliente, const QString& Doc, TDetalhesCliente& Detalhes);
-    /// Active clients only; the digits are compared, and none is false.
+    /// Active clients only; the digits are compared. A text without digits is false: it would otherwise find every
+    /// client who has no CPF.
     static bool CpfJaCadastrado(int Cliente, const QString& Cpf, TDetalhesCliente& Detalhes);
-    /// Inactive clients too; the digits are compared, and none is false.
+    /// Inactive clients too; the digits are compared, and none is false, for the same reason.
     static bool CNSJaCadastrado(int Cliente, const QString& CNS, TDetalhesCliente& Detalhes);
     static bool ExisteMatriculaParaOutroPaciente(int CD_PACIENTE, int CD_CONVENIO, const QString& CD_MATRICULA,
                                                  TDetalhesCliente& Detalhes);

@@ -58,6 +58,7 @@ TEST_F(ClientsTest, DuplicateDocumentsNameTheOtherClient)
         {Clients::CpfJaCadastrado, 2, "543.231.948-97", 1},
         {Clients::CpfJaCadastrado, -1, "34236671255", 0},
         {Clients::CpfJaCadastrado, -1, "   ", 0},
+        {Clients::CpfJaCadastrado, -1, "não tem", 0},
         {Clients::CNSJaCadastrado, -1, "706 5848 5371 5354", 7},
         {Clients::CNSJaCadastrado, -1, "sem cartão", 0},
     };
