@@ -111,6 +111,7 @@ void Wards::AtualizaQuartoLog(int CD_QUARTO, int CD_TIPO_QUARTO, int CD_ESPECIAL
         latest.integer("CD_ESPECIALIDADE") == CD_ESPECIALIDADE && latest.integer("CD_SETOR") == CD_SETOR)
         return;
 
+    // A draw that failed has told the user and answers 0, which is no row's key.
     if (const int id = Keys::GeraProximoRegistro("GEN_INT_QUARTO_LOG_ID", 1); id > 0)
         Statements::ExecQuery(
             "INSERT INTO INT_QUARTO_LOG (ID, CD_QUARTO, CD_TP_QUARTO, CD_ESPECIALIDADE, CD_SETOR, DATA)"

@@ -70,6 +70,12 @@ TEST_F(WardsTest, RoomsAndSectors)
     EXPECT_THAT(rows("SELECT CD_SETOR FROM INT_QUARTO_LOG WHERE CD_QUARTO = 201 ORDER BY ID"),
                 ElementsAre("4", "2", "4"));
 
+    sql("DROP TRIGGER INT_QUARTO_LOG_BI");
+    sql("DROP GENERATOR GEN_INT_QUARTO_LOG_ID");
+    Wards::AtualizaQuartoLog(201, 1, 3, 2, Now());
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("GEN_INT_QUARTO_LOG_ID")));
+    EXPECT_EQ(count("INT_QUARTO_LOG", "CD_QUARTO = 201"), 3);
+
     sql("UPDATE INT_QUARTO SET CD_SETOR = 2 WHERE CD_QUARTO = 201");
     Wards::AjustaSetorParaInternamento(2);
     Wards::AjustaSetorParaInternamento(4);
