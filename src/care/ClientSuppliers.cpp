@@ -38,7 +38,8 @@ int clientMatching(const Row& supplier)
     return client.REGISTRO;
 }
 
-/// The statement and the link are written together or not at all.
+/// The statement and the link are written together or not at all, so that a failed link leaves no record marked as
+/// linked, nor a new record that the next attempt would find by its CPF instead of creating.
 bool writeAndLink(const QString& statement, const Args& args, int client, int supplier)
 {
     return Statements::Atomically(
@@ -82,9 +83,11 @@ void ClientSuppliers::SendClienteToFornecedor(int CD_CLIENTE)
     const Row client = readClient(CD_CLIENTE);
     if (!client || isClienteFornecedor(CD_CLIENTE))
         return;
+    // A supplier with the same CPF is linked, never duplicated, even when linking it fails.
     if (supplierMatching(client) > 0) {
         AjustaClienteFornecedor(CD_CLIENTE);
     } else if (const int supplier = GeraProximoRegistro("FORNECED", "REGISTRO"); supplier > 0) {
+        // A draw that failed answers 0, under which nothing may be stored; the user has been told.
         writeAndLink("INSERT INTO FORNECED (REGISTRO, FORNECEDOR, ENDERECO, COD_CIDADE, CGC, INSCEST, TELEFONE,"
                      " TP_REGISTRO) VALUES (?, ?, ?, ?, ?, 'ISENTO', ?, 'C')",
                      {supplier, client.text("NOME"), client.text("ENDERECO"), client.value("CODCIDADE"),
@@ -98,10 +101,12 @@ void ClientSuppliers::SendFornecedorToCliente(int CD_FORNECEDOR)
     const Row supplier = readSupplier(CD_FORNECEDOR);
     if (!supplier || isFornecedorCliente(CD_FORNECEDOR))
         return;
+    // As above: a client with the same CPF is never duplicated.
     if (clientMatching(supplier) > 0) {
         AjustaFornecedorCliente(CD_FORNECEDOR);
     } else if (const int client = GeraProximoRegistro("CLIENTES", "REGISTRO"); client > 0) {
-        // A supplier has no personal data: the constants are the placeholders for "not informed".
+        // A supplier has no personal data: the constants are the placeholders for "not informed". TP_REGISTRO 'F'
+        // marks the client as made from a supplier, which GetDetalhesCliente reports in FL_TP_REGISTRO.
         writeAndLink(
             "INSERT INTO CLIENTES (REGISTRO, NOME, ENDERECO, CODCIDADE, NASCIMENTO, CD_TP_LOGRADOURO, CEP, BAIRRO,"
             " NUMERO, SEXO, CD_NACIONALIDADE, CD_PROFISSAO, CD_RACA, TP_REGISTRO)"
