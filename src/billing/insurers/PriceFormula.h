@@ -43,8 +43,8 @@ struct PriceFacts {
     bool additional = false;
 };
 
-/// The unit value, unrounded. Bills already sent were priced by these formulas in this order of factors, oddities
-/// included: change neither.
+/// The unit value, unrounded: worked out in extended precision and returned as a double. Bills already sent were
+/// priced by these formulas in this order of factors, oddities included: change neither.
 double UnitPrice(const TConvenioInfo& insurer, const PriceFacts& facts);
 
 } // namespace kq

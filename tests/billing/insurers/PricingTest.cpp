@@ -78,6 +78,38 @@ TEST(PriceFormula, HandComputedCases)
     }
 }
 
+TEST(PriceFormula, KeepsTheDigitsThatMoneyHas)
+{
+    TConvenioInfo insurer;
+    insurer.PERC_DIARIA = 115;
+    insurer.PERC_TAXA = 110;
+    insurer.PERC_SADT = 70;
+    // In doubles, 45 x (115 / 100) gives 51.749999999999993 and 130 x 0.3 x 0.7 gives 27.299999999999997.
+    const struct {
+        QString reference, table;
+        double unit, ch;
+        int degree;
+        QString route;
+        double expected;
+    } cases[] = {
+        {"97", "DIA", 45, 0, 0, "", 51.75},
+        {"97", "TAX", 100, 0, 0, "", 110},
+        {"97", "SAD", 45, 0, 0, "", 31.5},
+        {"03", "PAC", 0, 130, 1, "D", 27.3},
+    };
+    for (const auto& c : cases) {
+        PriceFacts facts;
+        facts.referenceTable = TissDomains::FatGetDominioTISSTabelaCobranca(c.reference).Tipo;
+        facts.tableKind = BillingTables::FatGetTipoTabelaFaturamento(c.table);
+        facts.item.VL_UNIT = c.unit;
+        facts.item.CH = c.ch;
+        facts.group = {.VL_CH = 1, .VL_FILME = 0, .VL_UCO = 0, .FatorBanda = 1};
+        facts.degree = c.degree;
+        facts.route = c.route;
+        EXPECT_EQ(UnitPrice(insurer, facts), c.expected) << "case " << &c - cases;
+    }
+}
+
 class PricingTest : public SampleTest, public Pricing {
 protected:
     /// The cooperative's fee for an item of its CBHPM table.
