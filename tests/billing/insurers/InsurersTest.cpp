@@ -61,6 +61,31 @@ TEST_F(InsurersTest, AMissingInsurerHasTheDefaults)
     EXPECT_FALSE(info.FL_IS_CONV_LOTE);
 }
 
+TEST_F(InsurersTest, EachKeyHasItsOwnDefault)
+{
+    const auto set = [](const QString& key, const QString& value) {
+        Configuration::GloSetConfigSystemValue("CONVENIOS", key, "9", value);
+    };
+    // The value of the two TISS flags and of the code size, the TISS version.
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"F", "   ", "F F 10 2_02_01"},
+        {"X", "3_05_00", "T T 10 3_05_00"},
+        {"12", "", "T T 12 2_02_01"},
+    };
+    for (const auto& [value, version, expected] : cases) {
+        for (const char* key :
+             {"FL_CONV_TISS_COMPACTA_XML", "FL_CONV_TISS_DESCRICAO_ITEM", "FL_CONV_TISS_TAM_COD_ITEM_XML"})
+            set(key, value);
+        set("FL_CONV_TISS_VERSAO_TISS", version);
+        const TConvenioInfo info = GetConvenioInfo(9);
+        EXPECT_EQ(Format("%s %s %d %s", FlagText(info.FL_CONV_TISS_COMPACTA_XML),
+                         FlagText(info.FL_CONV_TISS_DESCRICAO_ITEM), info.FL_CONV_TISS_TAM_COD_ITEM_XML,
+                         info.FL_CONV_TISS_VERSAO_TISS),
+                  expected)
+            << value.toStdString();
+    }
+}
+
 TEST_F(InsurersTest, TheResponsiblePersonNeedsTheCompanySettingToo)
 {
     setting("FL_FIN_RESPONSAVEL_FINANCEIRO", "T");
