@@ -95,6 +95,20 @@ TEST_F(InsurersTest, TheResponsiblePersonNeedsTheCompanySettingToo)
     EXPECT_FALSE(GetConvenioInfo(5).FL_FIN_RESPONSAVEL_FINANCEIRO);
 }
 
+TEST_F(InsurersTest, ParentsAndTheInsurersOfEachRole)
+{
+    sql("UPDATE CONVENIOS SET COD_PAI = 8 WHERE COD = 9");
+    EXPECT_EQ(GetCodPaiConvenio(9), 8);
+    EXPECT_EQ(GetCodPaiConvenio(8), 0);
+    EXPECT_EQ(GetCodPaiConvenio(77), 0);
+
+    EXPECT_EQ(Format("%d %d %d %d", GetConvenioUNIMED(), GetConvenioPARTICULAR(), GetConvenioESTADUAL(),
+                     GetConvenioMUNICIPAL()),
+              "8 5 3 2");
+    setting("FL_CONV_UNIMED", "oito");
+    EXPECT_EQ(GetConvenioUNIMED(), 0);
+}
+
 TEST_F(InsurersTest, HospitalAtendeSusIsTrueWithoutAnActiveSusInsurer)
 {
     EXPECT_FALSE(HospitalAtendeSUS());
