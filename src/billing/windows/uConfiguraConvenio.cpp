@@ -58,7 +58,8 @@ QWidget* newPanel(const QString& name, QLayout* content)
     return panel;
 }
 
-/// Gives the insurer each missing group of the prefix, and fills the values that are still 0.
+/// Gives the insurer each missing group of the prefix, and fills the values that are still 0. A group is missing by
+/// itself: the insurer may already have others of the prefix, and two kinds may share it, yet each group comes once.
 void completeGroups(int insurer, const QString& prefix, double ch, double uco)
 {
     const QString hasPrefix = "CD_GRUPO STARTING WITH CAST(? AS VARCHAR(20))";

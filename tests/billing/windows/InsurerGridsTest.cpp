@@ -49,6 +49,7 @@ TEST_F(InsurerGridsTest, EachPageAddsAndDeletesARow)
         fromMenu(c.grid, 0, "Excluir");
         EXPECT_EQ(count(c.table), others);
         EXPECT_THAT(listed(c.grid), IsEmpty());
+        EXPECT_EQ(window->KQLkpCD_CONVENIO->ResultText(), "PLANO BEM-TE-VI SAÚDE");
         fromMenu(c.grid, 0, "Excluir"); // disabled now
         EXPECT_EQ(boxes.take().size(), 2);
     }

@@ -122,6 +122,7 @@ TKQDBGrid* AutomaticChargingPage::newGrid()
 }
 
 /// The tables that the window shows for the insurer, saved or not. Professional fees are never charged automatically.
+/// Without any table the condition finds nothing: an empty IN list would not even be a statement.
 QString AutomaticChargingPage::fromAllowedTables() const
 {
     QStringList codes;

@@ -99,7 +99,7 @@ void GridPage::startBlankRow()
 {
     loaded_.clear();
     DataSetOperations::AppendTabelas({row});
-    key->ClearResult();
+    key->ClearResult(); // only this one: the insurer and its tables keep showing their names
     rowLoaded();
 }
 

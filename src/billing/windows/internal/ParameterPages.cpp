@@ -147,6 +147,7 @@ void TissPage::save(int insurer)
         settingOf(insurer, VersionKey).SetValor(version_->Text().replace('.', '_'));
 }
 
+/// Not while an insurer is being loaded, which shows its stored version, nor without an insurer.
 void TissPage::checkVersion()
 {
     if (form.insurer() > 0 && form.FatCheckRestricoesConfVersaoTiss(form.insurer(), version_->Text()))
