@@ -123,7 +123,7 @@ const GridPageDesign Providers{
     .grid = "KQDBGrdDadosVinculoConvenio",
     .columns = {{"CODMEDICO", "Código", 58},
                 {"MEDICO", "Prestador", 214},
-                {"FORMA_PGTO", "Forma/Pgto", 175},
+                {"FORMA_PGTO", "Forma/Pgto", 175}, // room for "MÉDICO NÃO CONVENIADO"
                 {"CODIGO_PRESTADOR", "Cód. Operadora", 96}},
     .menu = "PopupActBarGridVinculoPrestador",
 };
