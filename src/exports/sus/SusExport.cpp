@@ -1,6 +1,7 @@
 #include "exports/sus/SusExport.h"
 
 #include "exports/sus/uExportacaoSus.h"
+#include "platform/ui/Application.h"
 #include "session/Configuration.h"
 #include "session/Uconecta.h"
 
@@ -8,8 +9,13 @@ namespace kq {
 
 bool SusExport::ExportaSus(int CD_INTERNA)
 {
-    return Configuration::CompanyFlag("FL_EXPORTA_SUS") &&
-           TExportacaoSUS(DataModule().SQLCnPrincipal, DataModule().sqlConSUS, CD_INTERNA).Gravar();
+    if (!Configuration::CompanyFlag("FL_EXPORTA_SUS"))
+        return false;
+    TExportacaoSUS exportacao(DataModule().SQLCnPrincipal, DataModule().sqlConSUS, CD_INTERNA);
+    Application::ProcessMessages();
+    const bool written = exportacao.Gravar();
+    Application::ProcessMessages();
+    return written;
 }
 
 } // namespace kq

@@ -1,5 +1,7 @@
 #include "exports/sus/uExportacaoSus.h"
 
+#include "platform/ui/Application.h"
+
 namespace kq {
 
 TExportacaoSUS::TExportacaoSUS(TSQLConnection* conexao, TSQLConnection* conexaoSUS, int cdInternacao)
@@ -19,9 +21,13 @@ void TExportacaoSUS::Assign(int cdInternacao)
 
 bool TExportacaoSUS::Gravar()
 {
+    Application::ProcessMessages();
     bool written = doctor_->Gravar();
+    Application::ProcessMessages();
     written &= patient_->Gravar();
+    Application::ProcessMessages();
     written &= stay_->Gravar();
+    Application::ProcessMessages();
     return written;
 }
 
