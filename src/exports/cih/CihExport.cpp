@@ -93,6 +93,7 @@ bool CihExport::ExportaCIH(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
     const Row staged = readStaged(source, CD_ATENDIMENTO);
     if (!staged)
         return false;
+    // Without a town the patient would go out with an empty municipality and state; the user is told instead.
     if (staged.isNull("CD_CIDADE")) {
         Dialogs::Warning(Format("O paciente %d - %s não possui cidade no cadastro. Nada foi exportado para a CIH.",
                                 staged.integer("CD_CLIENTE"), staged.text("NOME")));
@@ -107,10 +108,17 @@ bool CihExport::ExportaCIH(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
     stay.ID_INTERNACAO = CD_ATENDIMENTO;
 
     bool written = updateOrInsert("DCIH200", patient.values(), {"PRONT"});
+    // An admission and a visit of the same patient on the same day are two stays: the code tells them apart, also
+    // when looking for the row, so the second goes in beside the first instead of being lost.
     written &= updateOrInsert("DCIH300", stay.values(), {"PRONT", "DT_INT", "ID_INTERNACAO"});
-    return written && Statements::ExecQuery(Format("UPDATE %s SET EXPORTADO = 'T', DT_EXPORTACAO = ? WHERE %s = ?",
-                                                   source.table, source.link),
-                                            {Now(), CD_ATENDIMENTO});
+    // Marked only when both rows are in: a row marked but not sent would never be staged again.
+    if (!written)
+        return false;
+    const bool marked = Statements::ExecQuery(
+        Format("UPDATE %s SET EXPORTADO = 'T', DT_EXPORTACAO = ? WHERE %s = ?", source.table, source.link),
+        {Now(), CD_ATENDIMENTO});
+    Application::ProcessMessages();
+    return marked;
 }
 
 bool CihExport::isProcedimentoPartoCIH(const QString& CD_PROCEDIMENTO)

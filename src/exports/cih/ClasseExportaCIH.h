@@ -41,6 +41,7 @@ public:
     ExportField<> CODIGO{row_, "CODIGO", Text(20)};
 
 private:
+    /// "M" for MASCULINO and for a sex already given as M; "F" for anything else.
     static QString Sex(const QString& value);
     static QString HouseNumber(const QString& value);
     static QString PostalCode(const QString& value);
