@@ -43,6 +43,7 @@ QStringList Sigtap::getDeleteContentTableSIGTAP()
 {
     QStringList tables, statements;
     Catalogue::GetTableNames(tables);
+    // Not LIKE 'SUN_%', where "_" is any character and a table SUNX of the hospital's would be emptied too.
     for (const QString& table : tables)
         if (TrimUpper(table).startsWith("SUN_"))
             statements << Format("DELETE FROM %s;", UpperCase(SqlIdentifier(table)));

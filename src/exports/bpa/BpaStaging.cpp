@@ -95,7 +95,7 @@ ColumnValues individualLine(const QString& month, const QString& cnes, const Row
         {"PRD_END_PCNTE", visit.text("ENDERECO").left(30)},
         {"PRD_COMPL_PCNTE", " "},
         {"PRD_NUM_PCNTE", visit.text("NUMERO").left(5)},
-        {"PRD_BAIRRO_PCNTE", visit.text("BAIRRO").left(30)},
+        {"PRD_BAIRRO_PCNTE", visit.text("BAIRRO").left(30)}, // cut like the street: it must not fail the month
         {"PRD_DDTEL_PCNTE", NullIfEmpty(phone.left(areaCode))},
         {"PRD_TEL_PCNTE", phone.isEmpty() ? QVariant() : nullUnlessFits(phone.mid(areaCode), 9)},
         {"PRD_EMAIL_PCNTE", visit.text("EMAIL").left(40)},

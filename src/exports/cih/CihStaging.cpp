@@ -70,6 +70,8 @@ private:
 };
 
 /// Decides between insert and update, and adds, only when it runs: callers build many texts before running any.
+/// A counter that holds no number starts again at one in its own row, so that no second counter of the same key
+/// appears beside it.
 QString counterStatement(const Row& visit)
 {
     return SqlWithValues(
@@ -100,6 +102,8 @@ QString CihStaging::GeraDadosCIHInternado(int CD_INTERNACAO)
 QString CihStaging::GeraDadosCIHAtendimentos(int CD_ATENDIMENTO)
 {
     const Row data = Statements::FirstRow("SELECT * FROM PP_PA_GET_DADOS_CIH(?)", {CD_ATENDIMENTO});
+    // Looked for, as well as staged, under the eight-digit record number: a shorter one from the procedure would
+    // never find the row it staged and add another each time.
     const Stay visit(CihVisits, data.integer("ATENDIMENTO"), RecordNumbers::FormataNR_PRONTUARIO(data.text("PRONT")),
                      data);
     if (IsBlank(data.text("PROC_REA")) || visit.exported())
