@@ -9,8 +9,8 @@ namespace kq {
 class BpaExport {
 public:
     /// Replaces *all* production in the BPA capture program's database with the month's staged lines, in one
-    /// transaction, then marks the month's visits as exported. False after a reported failure, and when nothing is
-    /// staged.
+    /// transaction, so that it holds either its former lines or the whole month, never part of it; then marks the
+    /// month's visits as exported. False after a reported failure, and when nothing is staged. The bar may be null.
     /// Warning: every visit of the month that is ready gets marked, staged or not, so rebuild the month with
     /// fatBpaSumarizaMovimento just before, and export only if that succeeded.
     static bool FatBpaExportaBpa(const QString& competencia, const TDatabaseParams& databaseParams,
