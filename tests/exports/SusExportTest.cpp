@@ -35,11 +35,24 @@ TEST_F(SusExportTest, WritesTheThreeRows)
                             "    2025032014:05:09|||0000000000|||"));
 }
 
-TEST_F(SusExportTest, DoesNothingWhenSwitchedOff)
+TEST_F(SusExportTest, DoesNothingUnlessSwitchedOn)
 {
-    setting("FL_EXPORTA_SUS", "S");
-    EXPECT_FALSE(ExportaSus(1));
-    EXPECT_FALSE(conecta.sqlConSUS->Connected());
+    for (const char* off : {"S", "", "t"}) {
+        setting("FL_EXPORTA_SUS", off);
+        EXPECT_FALSE(ExportaSus(1)) << off;
+        EXPECT_FALSE(conecta.sqlConSUS->Connected()) << off;
+    }
+    setting("FL_EXPORTA_SUS", " T ");
+    EXPECT_TRUE(ExportaSus(1));
+    EXPECT_EQ(counts(), "1|1|1");
+}
+
+TEST_F(SusExportTest, DoctorRowWithAStatusIsNotTheDoctor)
+{
+    ExportaSus(1);
+    captureSql("UPDATE MEDICOS SET STATUS = 'X'");
+    ExportaSus(1);
+    EXPECT_THAT(captured("SELECT CRM, STATUS FROM MEDICOS ORDER BY STATUS"), ElementsAre("0990404|", "0990404|X"));
 }
 
 TEST_F(SusExportTest, SecondExportUpdatesDoctorAndPatientButAddsTheAdmission)
