@@ -53,7 +53,8 @@ TLabelPosition TKQControl::LabelPosition() const
 void TKQControl::setLabelPosition(TLabelPosition position)
 {
     outer_->setDirection(position == lpAbove ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    setLabelSpacing(position == lpAbove ? 2 : 6);
+    if (!spacingChosen_)
+        outer_->setSpacing(position == lpAbove ? 2 : 6);
 }
 
 int TKQControl::LabelSpacing() const
@@ -63,6 +64,7 @@ int TKQControl::LabelSpacing() const
 
 void TKQControl::setLabelSpacing(int pixels)
 {
+    spacingChosen_ = true;
     outer_->setSpacing(pixels);
 }
 

@@ -25,6 +25,7 @@ public:
     bool LabelVisible() const { return labelVisible_; }
     void setLabelVisible(bool visible);
     TLabelPosition LabelPosition() const;
+    /// Keeps a spacing that was set; otherwise takes the one that suits the position.
     void setLabelPosition(TLabelPosition position);
     int LabelSpacing() const;
     void setLabelSpacing(int pixels);
@@ -64,6 +65,7 @@ private:
     QBoxLayout* line_;
     QColor colorOnEnter_;
     bool labelVisible_ = true;
+    bool spacingChosen_ = false;
     bool entered_ = false;
 };
 

@@ -196,6 +196,20 @@ TEST_F(DataControlsTest, AMaskMayLeaveItsLiteralsOut)
     EXPECT_EQ(phone.Text(), "4133334444");
 }
 
+TEST_F(DataControlsTest, LabelPropertiesKeepWhatWasSet)
+{
+    TKQEdit edit(nullptr, "edit", "Nome:");
+    EXPECT_EQ(edit.LabelPosition(), lpAbove);
+    edit.setLabelSpacing(10);
+    edit.setLabelPosition(lpLeft);
+    EXPECT_EQ(edit.LabelPosition(), lpLeft);
+    EXPECT_EQ(edit.LabelSpacing(), 10);
+    edit.setLabelVisible(false);
+    edit.setLabelCaption("Outro:");
+    EXPECT_FALSE(edit.LabelVisible());
+    EXPECT_EQ(edit.LabelCaption(), "Outro:");
+}
+
 TEST_F(DataControlsTest, AParameterBoxReadsAndWritesItsOwnKey)
 {
     TKQParamCheckBox box(nullptr, "box", "Usa lote");
