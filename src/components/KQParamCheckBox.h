@@ -15,7 +15,8 @@ public:
     QString Tabela, Campo, Codigo1;
     /// The main connection unless another is set.
     QPointer<TSQLConnection> SQLConnection;
-    /// How Ler shows a key that has no value yet.
+    /// How Ler shows a key that has no value yet. A key whose readers take a missing value as "T" sets it, or else
+    /// saving the window unchanged would store "F" and turn the setting off.
     bool CheckedByDefault = false;
 
     /// OnClick runs when this changes the box.
