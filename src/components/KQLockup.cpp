@@ -23,6 +23,11 @@ TKQCustomLockup::TKQCustomLockup(QWidget* owner, const QString& name, const QStr
     addBeside(shown_, 1);
 }
 
+bool TKQCustomLockup::ButtonEditActive() const
+{
+    return !editButton_->isHidden();
+}
+
 void TKQCustomLockup::setButtonEditActive(bool active)
 {
     editButton_->setVisible(active);

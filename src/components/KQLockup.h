@@ -24,6 +24,7 @@ public:
     /// Enter on an empty code presses the search button.
     bool FieldNullCallButton = false;
     /// Shows a second button, which Shift+F6 presses.
+    bool ButtonEditActive() const;
     void setButtonEditActive(bool active);
 
     /// May change the command and its parameters.

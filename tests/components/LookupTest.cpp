@@ -144,7 +144,9 @@ TEST_F(LookupTest, TheEditButtonHasAKeyOnceItIsActive)
 {
     visit->doctor->OnButtonEditClick = [&] { visit->events << "edit"; };
     Press(Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_FALSE(visit->doctor->ButtonEditActive());
     visit->doctor->setButtonEditActive(true);
+    EXPECT_TRUE(visit->doctor->ButtonEditActive());
     Press(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_THAT(visit->events, ElementsAre("edit"));
 }
