@@ -56,6 +56,7 @@ TfrmImpFaturaContaHospitalar::TfrmImpFaturaContaHospitalar(QWidget* owner, int C
     : TfrmModeloRelatorio(owner, CD_RESTRICAO, "frmImpFaturaContaHospitalar")
 {
     setCaption("frmImpFaturaContaHospitalar");
+    setClientSize(370, 242);
     createQueries();
     createMemoryTables();
     createReports();
