@@ -141,6 +141,17 @@ TEST_F(BillPrintingTest, ProblemsArePreviewedOneToALineAsPlainText)
     window->FatVisualizaValidacaoFatura("sem <b>guia</b>\r\n[CNPJ] sem CID\nsem cartão");
     EXPECT_TRUE(printer.last().previewed && printer.last().isLandscape());
     EXPECT_THAT(printer.last().lines(), testing::IsSupersetOf({"sem <b>guia</b>", "[CNPJ] sem CID", "sem cartão"}));
+
+    // As the checks write them: each line ended by a break, empty lines too.
+    for (const auto& [list, rows] : {std::pair{"sem guia\r\nsem CID\r\n\r\n", 3}, {"sem guia\nsem CID", 2}, {"", 0}}) {
+        Form* form = CreateForm<Form>(window);
+        int listed = -1;
+        form->frxRptConsistenciaContaConvenios->OnPrintReport = [&](TfrxReport&) {
+            listed = form->cdsConsistenciaContaConvenios->RecordCount();
+        };
+        form->GeraVisualizaInconsistenciaFatura(list);
+        EXPECT_EQ(listed, rows) << list;
+    }
 }
 
 TEST_F(BillPrintingTest, TheBlankGuidesCarryEveryNumberedBox)

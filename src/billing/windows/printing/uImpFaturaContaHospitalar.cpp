@@ -230,8 +230,12 @@ void TfrmImpFaturaContaHospitalar::GeraVisualizaAnaliticoProfissional(int _CD_LO
 
 void TfrmImpFaturaContaHospitalar::GeraVisualizaInconsistenciaFatura(const QString& Lista)
 {
+    // The checks end every line with a break, so a final break ends the last line rather than starting an empty one.
+    QStringList lines = QString(Lista).replace("\r\n", "\n").split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
     cdsConsistenciaContaConvenios->CreateDataSet();
-    for (const QString& line : QString(Lista).replace("\r\n", "\n").split('\n'))
+    for (const QString& line : lines)
         cdsConsistenciaContaConvenios->AppendRecord({QVariant(), QVariant(), line});
     cdsConsistenciaContaConvenios->First();
     outputAndClose(frxRptConsistenciaContaConvenios, false);
