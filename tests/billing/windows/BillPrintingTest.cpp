@@ -60,7 +60,8 @@ TEST_F(BillPrintingTest, TheSubtotalsOfALongMirrorAddUpToTheReceivable)
 TEST_F(BillPrintingTest, TheCoefficientColumnIsOnlyForProceduresOfAmbInsurers)
 {
     const Printout& cbhpm = printed(&Form::ImprimeVisualizaEspelhoInt, 1);
-    EXPECT_THAT(cbhpm.text(), AllOf(Has("Idade: 53 Anos"), Has("Profissional"), Not(Has("CHs."))));
+    EXPECT_THAT(cbhpm.text(), AllOf(Has("Idade: 53 Anos"), Has("Profissional"), Not(Has("CHs.")),
+                                    Has("Endereço:AVENIDA DOS JACARANDÁS, Número: 1875")));
     EXPECT_THAT(cbhpm.report.Name, AllOf(Has("2-2-MARIA"), Has("-[ESPELHO]")));
     EXPECT_EQ(printed(&Form::ImprimeVisualizaEspelhoInt, 5).text().count("CHs."), 2)
         << "exams and fees, not daily rates";
