@@ -121,9 +121,11 @@ TEST_F(BillPrintingTest, ALotsSummariesAgreeWithEachOtherAndLeaveOutBillsThatAre
         const QString text = printed(operation, 1).text();
         EXPECT_THAT(amountsAfter("Valor total do relatório: ", text), lotTotal);
         EXPECT_EQ(text.count("Valor total do grupo: "), 2);
+        EXPECT_THAT(printer.last().report.Name, Has("[Convenio: 8-")) << "each fresh form learns the lot's insurer";
     }
     EXPECT_THAT(printer.last().text(), Has("Lote - Competência: 000000001 - 032025"));
     EXPECT_THAT(printed(&Form::GeraVisualizaResumoLaboratorio, 1).text(), Has(" 36,89 10,11 141,29"));
+    EXPECT_EQ(printer.last().report.Name, "RESUMO LABORATORIAL - ") << "it is named before anything is read";
 }
 
 TEST_F(BillPrintingTest, ACodeWithoutRowsPrintsEmptyFieldsAndZeroTotals)

@@ -32,6 +32,7 @@ const QString WithLotItems = R"(
         LEFT JOIN FAT_GRUPO_FATURAMENTO G ON G.CD_GRUPO = COALESCE(D.CD_GRUPO, I.CD_GRUPO)
         WHERE F.CD_FECHAMENTO_LOTE = :CD_LOTE AND F.TP_FECHAMENTO IN ('C', 'P')))";
 
+/// Sums the items' totals, not their unit values, so that quantities count and the groups add up to the lot's total.
 const QString LotItemsByGroup = WithLotItems + R"(
     SELECT CD_GRUPO, NM_GRUPO, SUM(QT_ITEM) AS QT_TOTAL_ITENS, SUM(VL_TOTAL_ITEM) AS VL_TOTAL_ITENS
     FROM ITENS GROUP BY 1, 2 ORDER BY 1)";
@@ -45,6 +46,8 @@ const QString LotTotals = WithLotItems + R"(
     SELECT '09.000', 'TOTAL DO LOTE', SUM(VL_TOTAL_ITEM) FROM ITENS
     ORDER BY 1, 2)";
 
+/// The professional's code comes before the patient in the order, so that two professionals of the same name still
+/// form a group each.
 const QString LotByProfessional = R"(
     SELECT COMPETENCIA, TP_ATENDIMENTO, CD_PROFISSIONAL, NM_PROFISSIONAL, CRM_PROFISSIONAL, CPF_PROFISSIONAL,
            CD_CONVENIO, NM_CONVENIO, CD_FATURA, CD_CLIENTE, NM_CLIENTE, DT_INTERNACAO, DT_ALTA,
@@ -129,6 +132,7 @@ void TfrmImpFaturaContaHospitalar::createQueries()
     });
     KQDsReport->AfterOpen = withFirstRow(
         [this](TDataSet& bill) { FInfoCliente = GetDetalhesCliente(bill.FieldByName("CD_CLIENTE").AsInteger()); });
+    // The lot's insurer comes from whichever summary is read, so that no summary's job is named after insurer 0.
     KQDsResumoFechamento->AfterOpen = KQDsResumoMedico->AfterOpen = KQDsLoteProfissionais->AfterOpen =
         withFirstRow([this](TDataSet& lot) {
             FCD_CONVENIO = lot.FieldByName("CD_CONVENIO").AsInteger();

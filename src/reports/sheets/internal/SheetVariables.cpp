@@ -75,6 +75,7 @@ QString SheetVariables::ofRecord(const QString& name)
 
 QString SheetVariables::workAccident() const
 {
+    // A code without a row prints a blank sheet, which must not claim a work accident.
     if (definition_.unmarkedAccident || sheet_.KQDsReport->IsEmpty())
         return "Acidente Trabalho:  (   ) Sim       (   ) Não";
     return field("ACIDENTE_TRABALHO").AsString() == u"N" ? "Acidente Trabalho:  (   ) Sim           ( X ) Não"
