@@ -32,6 +32,13 @@ protected:
 
     static double sum(const QList<double>& amounts) { return std::reduce(amounts.begin(), amounts.end()); }
 
+    /// Every box from 1 to the last, numbered as the TISS paper forms number them ("2- Nº", "17-18-19 - ").
+    static void expectNumberedBoxes(const Printout& guide, int lastBox)
+    {
+        for (int box = 1; box <= lastBox; ++box)
+            EXPECT_THAT(guide.text(), Has(QRegularExpression(Format(R"(\b%d(-\d+)* ?- )", box)))) << box;
+    }
+
     RecordedPrinter printer;
     TfrmModeloMdiChild* window = open<TfrmModeloMdiChild>();
 };
@@ -101,6 +108,8 @@ TEST_F(BillPrintingTest, SevenProceduresSplitFiveAndTwoAndTheHospitalIsNotInTheT
         value("SELECT SUM(VL_TOTAL_ITEM) FROM FAT_FATURAMENTO_ITENS WHERE CD_FATURAMENTO = 1").toDouble();
     EXPECT_NEAR(procedures + expenses, total, 0.011);
     EXPECT_NEAR(sum(amountsAfter("80 - Total Geral R\\$ ", summary.text())), total, 0.006);
+    expectNumberedBoxes(summary, 83);
+    expectNumberedBoxes(printer.jobs[1], 23);
 }
 
 TEST_F(BillPrintingTest, ALotsSummariesAgreeWithEachOtherAndLeaveOutBillsThatAreNotClosed)
@@ -166,8 +175,7 @@ TEST_F(BillPrintingTest, TheBlankGuidesCarryEveryNumberedBox)
     for (const auto& [report, pages, lastBox] : guides) {
         ASSERT_TRUE((CreateForm<Form>(window)->*report)->prepareAndOutput(true));
         EXPECT_EQ(printer.last().pageCount(), pages);
-        for (int box = 1; box <= lastBox; ++box)
-            EXPECT_THAT(printer.last().text(), Has(QRegularExpression(Format(R"(\b%d(-\d+)* ?- )", box)))) << box;
+        expectNumberedBoxes(printer.last(), lastBox);
     }
 }
 
