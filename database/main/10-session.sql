@@ -113,14 +113,18 @@ CREATE TABLE LOG_DB_EVENTO (
 );
 EXECUTE PROCEDURE DEFINE_KEY('LOG_DB_EVENTO', 'ID');
 
--- The newest known version of each module program.
+-- The newest known version of each module program, with the program and the vendor's Ed25519 signature of it when
+-- the workstation that stored it had one. Either both or neither are there, and they are of that version.
 CREATE TABLE VERSAO_SISTEMA (
     CD_SISTEMA INTEGER NOT NULL PRIMARY KEY, -- ordinal of TKQSystemas
     NR_MAJOR   INTEGER NOT NULL,
     NR_MINOR   INTEGER NOT NULL,
     NR_RELEASE INTEGER NOT NULL,
     NR_BUILD   INTEGER NOT NULL,
-    DT_VERSAO  TIMESTAMP
+    DT_VERSAO  TIMESTAMP,
+    PROGRAMA   BLOB SUB_TYPE BINARY,
+    ASSINATURA BLOB SUB_TYPE BINARY,
+    CHECK ((PROGRAMA IS NULL AND ASSINATURA IS NULL) OR (PROGRAMA IS NOT NULL AND ASSINATURA IS NOT NULL))
 );
 
 SET TERM ^ ;

@@ -92,6 +92,7 @@ TFrmConecta::TFrmConecta(QObject* owner)
     sqlConSUS->BeforeConnect = std::bind_front(&TFrmConecta::sqlConSUSBeforeConnect, this);
     sqlConCIH->BeforeConnect = std::bind_front(&TFrmConecta::sqlConCIHBeforeConnect, this);
     setUpEvents();
+    KQUpdtExePrincipal.OnRefused = [this](const EKQUpdateExe& why) { logQuietly(why); };
     if (!FrmConecta) {
         FrmConecta = this;
         TSQLConnection::setMain(SQLCnPrincipal);

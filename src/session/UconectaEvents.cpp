@@ -91,7 +91,11 @@ void TFrmConecta::IBEvents1EventAlert(const QString& EventName, int, bool&)
         return;
     switch (event->reaction) {
     case Log: LogEventoDB(EventName, whoAndWhen(FkqInfoUserConnected)); break;
-    case VersionNotice: ShowMessageUpdate(); break;
+    case VersionNotice: // taken over first, so that the restart which the notice asks for runs the new program
+        KQUpdtExePrincipal.SetSistema(event->module);
+        KQUpdtExePrincipal.LoadAppOfDB();
+        ShowMessageUpdate();
+        break;
     case RequisitionNotice:
         if (!FkqInfoUserConnected.UsuarioSuporte && UserAcess(event->right))
             Dialogs::ShowMessage("Existem novas requisições à serem atendidas!");

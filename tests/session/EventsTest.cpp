@@ -92,7 +92,8 @@ TEST_F(EventsTest, LogsARecordThatAnotherWorkstationAdded)
 TEST_F(EventsTest, ANewerProgramElsewhereRaisesTheNoticeWhoseClickOffersToClose)
 {
     events.RegisterEvents();
-    other->execute("INSERT INTO VERSAO_SISTEMA VALUES (1, 2015, 0, 2, 123, NULL)");
+    other->execute("INSERT INTO VERSAO_SISTEMA (CD_SISTEMA, NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD)"
+                   " VALUES (1, 2015, 0, 2, 123)");
 
     const TDesktopAlert& notice = *conecta.jvDsktpLrtAtualizaSoftware;
     ASSERT_TRUE(eventually([&] { return notice.window() != nullptr; }));

@@ -125,7 +125,9 @@ TEST_F(UconectaTest, OnlyANewerProgramReplacesTheStoredVersion)
         conecta.AtualizaSoftware();
     }
     EXPECT_THAT(rows("SELECT CD_SISTEMA, NR_RELEASE, NR_BUILD FROM VERSAO_SISTEMA"), ElementsAre("9|2|123"));
-    EXPECT_TRUE(conecta.KQUpdtExePrincipal.LoadAppOfDB());
+    EXPECT_FALSE(conecta.KQUpdtExePrincipal.LoadAppOfDB()); // no signature beside the programs
+    EXPECT_THAT(log(), AllOf(Has("A versão 2015.0.2.123 foi registrada sem o programa"),
+                             Has("A versão 2015.0.2.123 está registrada sem o programa")));
     QCoreApplication::setApplicationVersion({});
 }
 
