@@ -3,11 +3,14 @@
 #include "platform/system/Program.h"
 #include "platform/ui/DesktopAlert.h"
 #include "support/Fixtures.h"
+#include "support/Server.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace kq::test {
 namespace {
@@ -28,6 +31,26 @@ QString vendorTool(const QStringList& arguments)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+/// The vendor's key pair: the private key in `keyFile`, and the public key line for the settings as the answer.
+QString makeKeys(const QString& keyFile)
+{
+    return QRegularExpression("ChavePublica=(\\S+)").match(vendorTool({"chaves", keyFile})).captured(1);
+}
+
+void writeProgram(const QString& file, const QString& answer, QFile::OpenMode mode = QFile::WriteOnly)
+{
+    QFile program(file);
+    ASSERT_TRUE(program.open(mode) && program.write(("#!/bin/sh\necho " + answer + "\n").toUtf8()) > 0);
+    program.setPermissions(ProgramMode);
+}
+
+QString answerOf(const QString& program)
+{
+    QProcess running;
+    running.start(program);
+    return running.waitForFinished() ? QString::fromUtf8(running.readAllStandardOutput()) : running.errorString();
+}
+
 /// Workstation B runs KQEstoque of version 2015.0.1.0 at the sandbox's top and trusts the vendor's key; workstation A,
 /// in the folder "a", comes with a newer program. Both reach the same database.
 struct TwoWorkstations : DatabaseTest {
@@ -44,20 +67,14 @@ struct TwoWorkstations : DatabaseTest {
     }
     ~TwoWorkstations() override { QCoreApplication::setApplicationVersion({}); }
 
-    /// The public key line for the settings.
-    QString makeKeys(const QString& keyFile)
-    {
-        return QRegularExpression("ChavePublica=(\\S+)").match(vendorTool({"chaves", path(keyFile)})).captured(1);
-    }
+    QString makeKeys(const QString& keyFile) { return test::makeKeys(path(keyFile)); }
     void sign(const QString& program, const QString& keyFile = "fornecedor.chave")
     {
         vendorTool({"assinar", path(keyFile), path(program)});
     }
     void writeProgram(const QString& name, const QString& answer, QFile::OpenMode mode = QFile::WriteOnly)
     {
-        QFile program(path(name));
-        ASSERT_TRUE(program.open(mode) && program.write(("#!/bin/sh\necho " + answer + "\n").toUtf8()) > 0);
-        program.setPermissions(ProgramMode);
+        test::writeProgram(path(name), answer, mode);
     }
 
     /// The login, as the workstation's program of that version.
@@ -72,12 +89,7 @@ struct TwoWorkstations : DatabaseTest {
     void logInAtA(const QString& version = Newer) { logIn("a/KQEstoque", version); }
     void logInAtB() { logIn("KQEstoque", Running); }
 
-    QString answerOf(const QString& program) const
-    {
-        QProcess running;
-        running.start(path(program));
-        return running.waitForFinished() ? QString::fromUtf8(running.readAllStandardOutput()) : running.errorString();
-    }
+    QString answerOf(const QString& program) const { return test::answerOf(path(program)); }
     QStringList loggedReasons(const QString& logFile = "KQEstoque.log") const
     {
         QStringList reasons;
@@ -191,6 +203,72 @@ const Refusal Refusals[] = {
 
 INSTANTIATE_TEST_SUITE_P(KQUpdateExe, NeverWritten, testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int StoringAtOnce = 4;
+constexpr auto StoringVariable = "KQ_TEST_STORING";
+
+/// Several workstations of newer versions, each a process of this program, log in at the same moment on one server.
+class StoringTogether : public DatabaseTest {
+protected:
+    StoringTogether()
+    {
+        database = server.serve(database);
+        TKQCprInfo::write("Principal", database);
+    }
+    ~StoringTogether() override { QCoreApplication::setApplicationVersion({}); }
+
+    /// One workstation: its own program of version 2015.0.1n.0, signed with the vendor's key.
+    void store(const QStringList& task)
+    {
+        database = {.Host = task[0], .Port = task[1].toInt(), .DatabaseFile = task[2], .UserName = database.UserName,
+                    .Password = task[3], .ServerCharSet = database.ServerCharSet, .ClientVersion = 2};
+        TKQCprInfo::write("Principal", database);
+        writeProgram(path("KQEstoque"), "workstation " + task[5]);
+        vendorTool({"assinar", task[4], path("KQEstoque")});
+        QCoreApplication::setApplicationVersion("2015.0.1" + task[5] + ".0");
+
+        sql("INSERT INTO PRONTAS DEFAULT VALUES");
+        for (QDeadlineTimer deadline(60'000); count("PRONTAS") < StoringAtOnce && !deadline.hasExpired();)
+            QThread::msleep(2);
+        conecta.KQUpdtExePrincipal.SaveMyAppInDB();
+        EXPECT_EQ(log(), "");
+    }
+
+    Server server;
+};
+
+TEST_F(StoringTogether, TheNewestProgramIsStoredWholeWithItsOwnSignature)
+{
+    if (qEnvironmentVariableIsSet(StoringVariable))
+        return store(qEnvironmentVariable(StoringVariable).split('\n'));
+
+    sql("CREATE TABLE PRONTAS (N INTEGER)");
+    // Stored before, as it is after the first login ever: they meet on its lock.
+    sql("INSERT INTO VERSAO_SISTEMA (CD_SISTEMA, NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD) VALUES (1, 2015, 0, 0, 1)");
+    InstallationSettings::write("Atualizacao", {{"ChavePublica", makeKeys(path("fornecedor.chave"))}});
+    std::array<QProcess, StoringAtOnce> workstations;
+    for (int n = 0; n < StoringAtOnce; ++n) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(StoringVariable, Format("%s\n%d\n%s\n%s\n%s\n%d", database.Host, database.Port,
+                                                   database.DatabaseFile, database.Password,
+                                                   path("fornecedor.chave"), n + 1));
+        workstations[n].setProcessEnvironment(environment);
+        workstations[n].setProcessChannelMode(QProcess::MergedChannels);
+        workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=StoringTogether.*"});
+    }
+    for (QProcess& workstation : workstations) {
+        const bool passed = workstation.waitForFinished(120'000) && workstation.exitStatus() == QProcess::NormalExit &&
+                            workstation.exitCode() == 0;
+        EXPECT_TRUE(passed) << workstation.readAll().toStdString();
+    }
+
+    EXPECT_THAT(rows("SELECT NR_RELEASE FROM VERSAO_SISTEMA"), ElementsAre(Format("1%d", StoringAtOnce)));
+    writeProgram(path("KQEstoque"), "antiga");
+    QCoreApplication::setApplicationVersion(Running);
+    EXPECT_TRUE(conecta.KQUpdtExePrincipal.LoadAppOfDB());
+    EXPECT_EQ(answerOf(path("KQEstoque")), Format("workstation %d\n", StoringAtOnce));
+    conecta.SQLCnPrincipal->Close();
+}
 
 } // namespace
 } // namespace kq::test
