@@ -75,8 +75,9 @@ int sign(const std::filesystem::path& keyFile, const std::filesystem::path& prog
     const std::optional<Bytes> text = read(keyFile);
     unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
     size_t length = 0;
-    if (!text || sodium_base642bin(secretKey, sizeof secretKey, reinterpret_cast<const char*>(text->data()),
-                                   text->size(), "\n\r ", &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+    if (!text ||
+        sodium_base642bin(secretKey, sizeof secretKey, reinterpret_cast<const char*>(text->data()), text->size(),
+                          "\n\r ", &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0 ||
         length != sizeof secretKey)
         return fail("a chave privada " + keyFile.string() + " não pôde ser lida");
 

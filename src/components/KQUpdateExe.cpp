@@ -15,8 +15,9 @@
 namespace kq {
 namespace {
 
-constexpr char StoredVersion[] = "SELECT NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD FROM VERSAO_SISTEMA WHERE CD_SISTEMA = ?";
-/// Two workstations that store at once would otherwise leave the version of one with the program of the other.
+constexpr char StoredVersion[] =
+    "SELECT NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD FROM VERSAO_SISTEMA WHERE CD_SISTEMA = ?";
+/// A workstation that finds the row inserted by another one meanwhile looks again at what that one stored.
 constexpr int StoringAttempts = 3;
 
 TFileVersionNumber versionOf(const Row& row)
@@ -65,8 +66,8 @@ void TKQUpdateExe::SaveMyAppInDB() const
 void TKQUpdateExe::store(const TFileVersionNumber& version, const QVariant& program, const QVariant& signature) const
 {
     TSQLConnection& database = TSQLConnection::main();
-    const Args values = {version.Major, version.Minor, version.Release, version.Build, program, signature,
-                         int(sistema_)};
+    const Args values = {version.Major, version.Minor, version.Release, version.Build,
+                         program,       signature,     int(sistema_)};
     for (int attempt = 1;; ++attempt) {
         try {
             // The row is locked before it is compared, so that only a newer program replaces it, and all at once.
@@ -74,12 +75,13 @@ void TKQUpdateExe::store(const TFileVersionNumber& version, const QVariant& prog
             const Row stored = database.query(QString(StoredVersion) + " WITH LOCK", {int(sistema_)}).first();
             if (stored && versionOf(stored) >= version)
                 return;
-            database.execute(stored ? "UPDATE VERSAO_SISTEMA SET NR_MAJOR = ?, NR_MINOR = ?, NR_RELEASE = ?,"
-                                      " NR_BUILD = ?, PROGRAMA = ?, ASSINATURA = ?, DT_VERSAO = CURRENT_TIMESTAMP"
-                                      " WHERE CD_SISTEMA = ?"
-                                    : "INSERT INTO VERSAO_SISTEMA (NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD, PROGRAMA,"
-                                      " ASSINATURA, CD_SISTEMA, DT_VERSAO) VALUES (?, ?, ?, ?, ?, ?, ?, CURRENT_TIMESTAMP)",
-                             values);
+            database.execute(
+                stored ? "UPDATE VERSAO_SISTEMA SET NR_MAJOR = ?, NR_MINOR = ?, NR_RELEASE = ?,"
+                         " NR_BUILD = ?, PROGRAMA = ?, ASSINATURA = ?, DT_VERSAO = CURRENT_TIMESTAMP"
+                         " WHERE CD_SISTEMA = ?"
+                       : "INSERT INTO VERSAO_SISTEMA (NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD, PROGRAMA,"
+                         " ASSINATURA, CD_SISTEMA, DT_VERSAO) VALUES (?, ?, ?, ?, ?, ?, ?, CURRENT_TIMESTAMP)",
+                values);
             work.commit();
             return;
         } catch (const EDatabaseError& error) {
@@ -92,13 +94,18 @@ void TKQUpdateExe::store(const TFileVersionNumber& version, const QVariant& prog
 
 bool TKQUpdateExe::LoadAppOfDB() const
 {
-    const TFileVersionNumber newer = VersionOnDB();
-    if (newer <= VersionMyApplication())
+    if (VersionOnDB() <= VersionMyApplication()) // the usual answer, without reading a program
         return false;
-    const QString version = FormatVersion(newer);
-    const Row row = TSQLConnection::main()
-                        .query("SELECT PROGRAMA, ASSINATURA FROM VERSAO_SISTEMA WHERE CD_SISTEMA = ?", {int(sistema_)})
-                        .first();
+    // Read again, with the program, so that the version and the program are of one row.
+    const Row row =
+        TSQLConnection::main()
+            .query("SELECT NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD, PROGRAMA, ASSINATURA FROM VERSAO_SISTEMA"
+                   " WHERE CD_SISTEMA = ?",
+                   {int(sistema_)})
+            .first();
+    if (versionOf(row) <= VersionMyApplication())
+        return false;
+    const QString version = FormatVersion(versionOf(row));
     const QByteArray program = row.value("PROGRAMA").toByteArray();
     if (row.isNull("PROGRAMA"))
         return refuse(Format("A versão %s está registrada sem o programa", version));

@@ -220,8 +220,13 @@ protected:
     /// One workstation: its own program of version 2015.0.1n.0, signed with the vendor's key.
     void store(const QStringList& task)
     {
-        database = {.Host = task[0], .Port = task[1].toInt(), .DatabaseFile = task[2], .UserName = database.UserName,
-                    .Password = task[3], .ServerCharSet = database.ServerCharSet, .ClientVersion = 2};
+        database = {.Host = task[0],
+                    .Port = task[1].toInt(),
+                    .DatabaseFile = task[2],
+                    .UserName = database.UserName,
+                    .Password = task[3],
+                    .ServerCharSet = database.ServerCharSet,
+                    .ClientVersion = 2};
         TKQCprInfo::write("Principal", database);
         writeProgram(path("KQEstoque"), "workstation " + task[5]);
         vendorTool({"assinar", task[4], path("KQEstoque")});
@@ -249,9 +254,9 @@ TEST_F(StoringTogether, TheNewestProgramIsStoredWholeWithItsOwnSignature)
     std::array<QProcess, StoringAtOnce> workstations;
     for (int n = 0; n < StoringAtOnce; ++n) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(StoringVariable, Format("%s\n%d\n%s\n%s\n%s\n%d", database.Host, database.Port,
-                                                   database.DatabaseFile, database.Password,
-                                                   path("fornecedor.chave"), n + 1));
+        environment.insert(StoringVariable,
+                           Format("%s\n%d\n%s\n%s\n%s\n%d", database.Host, database.Port, database.DatabaseFile,
+                                  database.Password, path("fornecedor.chave"), n + 1));
         workstations[n].setProcessEnvironment(environment);
         workstations[n].setProcessChannelMode(QProcess::MergedChannels);
         workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=StoringTogether.*"});
