@@ -142,6 +142,11 @@ struct Refusal {
     const char* reason; ///< The one entry of B's error log.
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
 class NeverWritten : public TwoWorkstations, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(NeverWritten, WhatIsNotSignedNewerLeavesTheRunningProgramAndSaysWhy)
