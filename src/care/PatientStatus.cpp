@@ -10,8 +10,7 @@ namespace kq {
 
 bool PatientStatus::ClienteEstaInternado(int CD_CLIENTE, TDateTime Data)
 {
-    return !Statements::ResultIsEmpty("SELECT 1 FROM PP_INT_GET_INTERNADOS_POR_DIA(?, 'T') WHERE CD_PACIENTE = ?",
-                                      {Data, CD_CLIENTE});
+    return !Statements::ResultIsEmpty("SELECT 1 FROM PP_INT_GET_INTERNADOS_POR_DIA(?, 'T', ?)", {Data, CD_CLIENTE});
 }
 
 bool PatientStatus::ClienteEstaInternado(int CD_CLIENTE)

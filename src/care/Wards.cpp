@@ -82,12 +82,12 @@ void Wards::InativaLeitosDoSetor(int CD_SETOR)
 
 TPosicaoQuarto Wards::GetPosicaoQuarto(int CD_QUARTO)
 {
-    return bedCounts("SELECT * FROM PP_INT_GET_STATUS_ATUAL_QUARTO WHERE CD_QUARTO = ?", CD_QUARTO);
+    return bedCounts("SELECT * FROM PP_INT_GET_STATUS_ATUAL_QUARTO(?)", CD_QUARTO);
 }
 
 TPosicaoQuarto Wards::GetPosicaoSetor(int CD_SETOR)
 {
-    return bedCounts("SELECT * FROM PP_INT_GET_STATUS_ATUAL_SETOR WHERE CD_SETOR = ?", CD_SETOR);
+    return bedCounts("SELECT * FROM PP_INT_GET_STATUS_ATUAL_SETOR(?)", CD_SETOR);
 }
 
 TDetalhesQuarto Wards::GetDetalhesQuarto(int CD_QUARTO)
