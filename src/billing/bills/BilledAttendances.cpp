@@ -75,11 +75,15 @@ int BilledAttendances::FatGetCodSetorAtendimento(int CD_ATENDIMENTO, const QStri
 
 QString BilledAttendances::FatGetEstControlByAtendimento(int cdAtendimento, const QString& tpAtendimento)
 {
+    // The server takes at most this many values in an IN list.
+    constexpr int LongestList = 1500;
     const QString column = isAdmission(tpAtendimento) ? "INTERNACAO" : "CD_PRONTOATENDIMENTO";
+    const QString movements = "FROM ESTMOVIMENTOS WHERE " + column + " = ";
     QStringList keys;
-    for (const Row& row :
-         Statements::Rows("SELECT CONTROL FROM ESTMOVIMENTOS WHERE " + column + " = ?", {cdAtendimento}))
+    for (const Row& row : Statements::Rows("SELECT CONTROL " + movements + '?', {cdAtendimento}))
         keys << QString::number(row.integer("CONTROL"));
+    if (keys.size() > LongestList) // a missing key stands as 0 in the list, and so in the query
+        return "(SELECT COALESCE(CONTROL, 0) " + movements + QString::number(cdAtendimento) + ')';
     return keys.isEmpty() ? "(0)" : '(' + keys.join(',') + ')';
 }
 

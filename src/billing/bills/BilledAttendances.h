@@ -19,7 +19,8 @@ public:
     static int FatGetCodSetorAtendimento(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO);
     static int fatGetCodSetorProntoAtendimento() { return Configuration::CompanyInteger("FL_SETOR_DEFAULT_PA"); }
 
-    /// The keys of its stock movements, ready to follow IN: "(12,15)", or "(0)" without any.
+    /// The keys of its stock movements, ready to follow IN: "(12,15)", or "(0)" without any. Past the 1,500
+    /// values that an IN list takes, a subquery that gives the same keys.
     static QString FatGetEstControlByAtendimento(int cdAtendimento, const QString& tpAtendimento);
 };
 

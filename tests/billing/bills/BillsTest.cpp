@@ -72,6 +72,33 @@ TEST_F(BillsTest, TheStatusFollowsConsumptionAndFinanceLinks)
     EXPECT_EQ(FatGetEstControlByAtendimento(7, "I"), "(0)");
 }
 
+TEST_F(BillsTest, ALongStayGivesItsMovementsAsAQueryPastTheServersLimit)
+{
+    const auto movementsOf = [&](int stay, int movements) {
+        sql(Format("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN WHILE (N < %d) DO BEGIN N = N + 1;"
+                   " INSERT INTO ESTMOVIMENTOS (CONTROL, INTERNACAO, REG_CONFIRMADO) VALUES (:N + %d, %d, 'T');"
+                   " END END",
+                   movements, stay * 10'000, stay));
+    };
+    // The caller's statement, as it places the answer after IN and NOT IN.
+    const auto counted = [&](const QString& keys) {
+        return rows("SELECT (SELECT COUNT(*) FROM ESTMOVIMENTOS WHERE CONTROL IN " + keys +
+                    "), (SELECT COUNT(*) FROM ESTMOVIMENTOS WHERE CONTROL NOT IN " + keys + ") FROM RDB$DATABASE");
+    };
+    const int others = count("ESTMOVIMENTOS");
+    movementsOf(8, 1500);
+    movementsOf(9, 1501);
+    sql("UPDATE ESTMOVIMENTOS SET CONTROL = NULL WHERE CONTROL = 91501");
+
+    const QString list = FatGetEstControlByAtendimento(8, "I");
+    EXPECT_EQ(list.count(',') + 1, 1500);
+    EXPECT_THAT(counted(list), ElementsAre(Format("1500|%d", others + 1500)));
+    const QString query = FatGetEstControlByAtendimento(9, "I");
+    EXPECT_EQ(query, "(SELECT COALESCE(CONTROL, 0) FROM ESTMOVIMENTOS WHERE INTERNACAO = 9)");
+    EXPECT_THAT(counted(query), ElementsAre(Format("1500|%d", others + 1500)));
+    EXPECT_EQ(FatGetEstControlByAtendimento(9, "P"), "(0)");
+}
+
 TEST_F(BillsTest, TheKindTellsAdmissionsFromVisits)
 {
     const auto describe = [](int attendance, const QString& kind) {
