@@ -246,10 +246,19 @@ BEGIN
     END
 END^
 
+SET TERM ; ^
+
 ------------------------------------------------------------------------------------------- stock
 -- Ten sub-stocks; 1 is the central pharmacy, which buys and passes on to the others, which give to
 -- patients. One line in ten is of product 1, the busy one. Exits are confirmed by their movement,
 -- the rest by the line itself.
+-- The stored balances are written once at the end rather than by every line.
+
+ALTER TRIGGER ESTMOVIQUANTIDADE_SALDO INACTIVE;
+ALTER TRIGGER ESTMOVIMENTOS_SALDO INACTIVE;
+COMMIT;
+
+SET TERM ^ ;
 
 EXECUTE BLOCK
 AS
@@ -313,6 +322,22 @@ BEGIN
             VALUES (:N, :P, 'SPA', :DATA, :SUB, 4, IIF(MOD(:N, 13) = 0, 1, 0), 'F');
         END
     END
+END^
+
+SET TERM ; ^
+
+ALTER TRIGGER ESTMOVIQUANTIDADE_SALDO ACTIVE;
+ALTER TRIGGER ESTMOVIMENTOS_SALDO ACTIVE;
+COMMIT;
+
+SET TERM ^ ;
+
+EXECUTE BLOCK
+AS
+DECLARE P INTEGER;
+BEGIN
+    FOR SELECT CODIGO FROM PRODUTOS INTO P DO
+        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:P);
 END^
 
 -- Generators past the keys written here, and the optimiser's view of every index brought up to date.

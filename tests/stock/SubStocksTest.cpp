@@ -1,5 +1,6 @@
 #include "stock/SubStocks.h"
 
+#include "stock/SalePrices.h"
 #include "support/Fixtures.h"
 
 namespace kq::test {
@@ -10,11 +11,12 @@ constexpr int Outside = 0;
 
 class SubStocksTest : public SampleTest, public SubStocks {
 protected:
-    void move(const char* date, int from, int to, double quantity, double total = 0)
+    void move(const char* date, int from, int to, double quantity, double total = 0, int control = 9)
     {
-        sql("INSERT INTO ESTMOVIQUANTIDADE (CONTROL, PRODUTO, DATA_MOVIMENTO, SUB_ESTOQUE_ORIGEN, SUB_ESTOQUE_DESTINO,"
-            " QUANTIDADE, VALOR_TOTAL, REG_CONFIRMADO) VALUES (9, ?, ?, ?, ?, ?, ?, 'T')",
-            {Product, StrToDateTime(date), from, to, quantity, total});
+        sql("INSERT INTO ESTMOVIQUANTIDADE (CONTROL, PRODUTO, TIPO_OPERACAO, DATA_MOVIMENTO, SUB_ESTOQUE_ORIGEN,"
+            " SUB_ESTOQUE_DESTINO, QUANTIDADE, VALOR_TOTAL, REG_CONFIRMADO)"
+            " VALUES (?, ?, IIF(? = 0, 'ENF', 'TRF'), ?, ?, ?, ?, ?, IIF(? = 9, 'T', 'F'))",
+            {control, Product, from, StrToDateTime(date), from, to, quantity, total, control});
     }
 
     static QString text(const TPosicaoProduto& p)
@@ -82,6 +84,65 @@ TEST_F(SubStocksTest, TotalDoesNotDependOnTheOrderOfSubStocks)
         EXPECT_EQ(everywhere(2), "5 x 10 = 50");
         EXPECT_EQ(everywhere(4), "0 x 0 = 0");
     }
+}
+
+// The balances stored at each month's end spare the walk from the first line; they must answer what it does.
+TEST_F(SubStocksTest, StoredBalancesAnswerAsTheWholeWalkDoes)
+{
+    insert("PRODUTOS", {{"CODIGO", Product}, {"NOME", "GAZE"}});
+    const auto answers = [] {
+        QStringList all;
+        for (int month = 0; month < 10; ++month) {
+            const TDateTime day = EncodeDate(2024, 11, 15).addMonths(month);
+            all << text(EstGetPosicaoProdutoSubEstoque(Product, day));
+            for (const int subStock : {1, 2, 3})
+                all << text(EstGetPosicaoProdutoSubEstoque(Product, subStock, day.year(), day.month()));
+            using enum TTipoCalculoVendaProduto;
+            for (const auto method : {CustoMedio, UltimaCompra, ValorDaMaiorCompra})
+                all << Format("%s", SalePrices::EstCalcValorVendaProduto(Product, 8, method, 10, day.year(),
+                                                                         day.month()).PRECO_VENDA_ATUALIZADO);
+        }
+        return all;
+    };
+    const auto walked = [&] {
+        sql("DELETE FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = ?", {Product}); // stored rows no longer count
+        return answers();
+    };
+    move("20/11/2024", Outside, 1, 10, 50);
+    move("03/12/2024", 1, 2, 4);
+    move("15/01/2025", Outside, 1, 6, 42);
+    move("20/01/2025", 2, Outside, 5);
+    move("02/03/2025", Outside, 1, 3, 12);
+    move("09/04/2025", 1, 3, 8);
+    move("30/04/2025 23:59:59", 3, Outside, 2);
+    const QStringList stored = answers();
+    EXPECT_GT(count("EST_SALDO_MENSAL", Format("CD_PRODUTO = %d", Product)), 0);
+    EXPECT_EQ(walked(), stored);
+
+    // A late purchase, a line taken away and an exit that its movement confirms only now.
+    move("10/12/2024", Outside, 2, 5, 45);
+    move("01/02/2025", 1, Outside, 2, 0, 77);
+    const QStringList late = answers();
+    EXPECT_NE(late, stored);
+    EXPECT_EQ(walked(), late);
+    sql("DELETE FROM ESTMOVIQUANTIDADE WHERE PRODUTO = ? AND DATA_MOVIMENTO = '2025-01-15'", {Product});
+    insert("ESTMOVIMENTOS", {{"CONTROL", 77}, {"REG_CONFIRMADO", "T"}});
+    const QStringList changed = answers();
+    EXPECT_NE(changed, late);
+    EXPECT_EQ(walked(), changed);
+}
+
+TEST_F(SubStocksTest, ThePostingsOfTheMonthStoreNothing)
+{
+    move("05/01/2025", Outside, 1, 10, 50);
+    const QString stored = "SELECT COUNT(*) || '/' || MAX(ANO_MES) FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = 50";
+    const QVariant before = value(stored);
+    sql("INSERT INTO ESTMOVIQUANTIDADE (CONTROL, PRODUTO, DATA_MOVIMENTO, SUB_ESTOQUE_ORIGEN, QUANTIDADE,"
+        " REG_CONFIRMADO) VALUES (9, 50, CURRENT_TIMESTAMP, 1, 3, 'T')");
+    EXPECT_EQ(value(stored), before);
+    const int year = value("SELECT EXTRACT(YEAR FROM CURRENT_DATE) FROM RDB$DATABASE").toInt();
+    const int month = value("SELECT EXTRACT(MONTH FROM CURRENT_DATE) FROM RDB$DATABASE").toInt();
+    EXPECT_EQ(text(EstGetPosicaoProdutoSubEstoque(Product, 1, year, month)), "7 x 5 = 35");
 }
 
 } // namespace
