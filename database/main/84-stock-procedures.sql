@@ -98,8 +98,8 @@ END^
 
 -- A product's movements in one sub-stock (NULL: the whole hospital) up to the month ATE_ANO_MES
 -- (yyyymm), each with the balance that it leaves, at moving average cost; from the month DE_ANO_MES on
--- only, the first row then being the balance carried into it (CODIGO NULL; none when nothing moved
--- before). TODAS 'T' also gives the lines that leave the sub-stock as it was (MOVEU FALSE).
+-- only, and then a last row (CODIGO NULL) with the balance at the end, unless nothing ever moved.
+-- TODAS 'T' also gives the lines that leave the sub-stock as it was (MOVEU FALSE).
 -- Exits, and entries without a value, go at the current average. A sub-stock that has none yet
 -- takes the cost at which the product last entered the hospital.
 -- The walk starts from the stored balance before DE_ANO_MES, and reads the lines by their date.
@@ -123,12 +123,11 @@ DECLARE DESDE TIMESTAMP;
 DECLARE ATE TIMESTAMP;
 DECLARE VARIACAO DOUBLE PRECISION;
 DECLARE SENTIDO INTEGER; -- 1 in, -1 out, 0 elsewhere or within
-DECLARE CARREGADO BOOLEAN; -- the balance carried into DE_ANO_MES is given, or there is none to give
+DECLARE MOVIMENTOU BOOLEAN;
 BEGIN
     SELECT ATE_ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU
     FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :CD_SUBESTOQUE, :DE_ANO_MES)
-    INTO GUARDADO_ATE, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, CARREGADO;
-    CARREGADO = NOT CARREGADO;
+    INTO GUARDADO_ATE, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU;
     DESDE = COALESCE(FN_EST_DEPOIS_DO_MES(GUARDADO_ATE), TIMESTAMP '0001-01-01 00:00:00');
     ATE = FN_EST_DEPOIS_DO_MES(ATE_ANO_MES);
     FOR SELECT * FROM VW_EST_MOVIMENTO_CONFIRMADO
@@ -136,21 +135,6 @@ BEGIN
         ORDER BY DATA_MOVIMENTO, CODIGO AS CURSOR M
     DO
     BEGIN
-        IF (M.ANO_MES >= DE_ANO_MES AND NOT CARREGADO) THEN
-        BEGIN
-            -- The balance that the month starts with.
-            CODIGO = NULL;
-            DATA_MOVIMENTO = NULL;
-            ANO_MES = NULL;
-            CUSTO_MEDIO = COALESCE(MEDIA, 0);
-            VALOR_TOTAL = QUANTIDADE_TOTAL * CUSTO_MEDIO;
-            MOVEU = NULL;
-            TIPO_OPERACAO = NULL;
-            CUSTO_UNITARIO = NULL;
-            SUSPEND;
-        END
-        IF (M.ANO_MES >= DE_ANO_MES) THEN
-            CARREGADO = TRUE;
         IF (M.ORIGEM IS NULL) THEN
             ULTIMO_CUSTO = COALESCE(M.CUSTO_UNITARIO, ULTIMO_CUSTO);
         SENTIDO = IIF(M.DESTINO = COALESCE(CD_SUBESTOQUE, M.DESTINO), 1, 0)
@@ -164,8 +148,7 @@ BEGIN
                             (QUANTIDADE_TOTAL * MEDIA + VARIACAO * M.CUSTO_UNITARIO) / (QUANTIDADE_TOTAL + VARIACAO),
                             M.CUSTO_UNITARIO);
             QUANTIDADE_TOTAL = ROUND(QUANTIDADE_TOTAL + VARIACAO, 6);
-            IF (M.ANO_MES < DE_ANO_MES) THEN
-                CARREGADO = FALSE; -- a balance to carry
+            MOVIMENTOU = TRUE;
         END
         IF (M.ANO_MES >= DE_ANO_MES AND (SENTIDO <> 0 OR TODAS = 'T')) THEN
         BEGIN
@@ -180,7 +163,7 @@ BEGIN
             SUSPEND;
         END
     END
-    IF (NOT CARREGADO) THEN
+    IF (MOVIMENTOU) THEN
     BEGIN
         CODIGO = NULL;
         DATA_MOVIMENTO = NULL;
@@ -360,6 +343,7 @@ CREATE PROCEDURE PP_EST_GET_SALDO_ANTERIOR (CD_SUBESTOQUE INTEGER, CD_PRODUTO IN
 RETURNS (QUANTIDADE DOUBLE PRECISION, VALOR_TOTAL DOUBLE PRECISION, CUSTO_MEDIO DOUBLE PRECISION)
 AS
 BEGIN
+    -- Rows from the month itself on, of which there are none: only the balance at the end of the one before.
     FOR SELECT QUANTIDADE_TOTAL, VALOR_TOTAL, CUSTO_MEDIO
         FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, :CD_SUBESTOQUE, :ANO * 100 + :MES - 1, :ANO * 100 + :MES)
         WHERE CODIGO IS NULL
