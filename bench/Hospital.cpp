@@ -37,7 +37,7 @@ void roomCounts(benchmark::State& state)
                                  AND M.DT_MOVIMENTO <= CURRENT_TIMESTAMP
                                  AND (I.DT_ALTA + 0 IS NULL OR I.DT_ALTA + 0 > CURRENT_TIMESTAMP)
                                  AND M.ID = (SELECT FIRST 1 X.ID FROM INT_INTERNAMENTOS_MOV X
-                                             WHERE X.CD_INTERNAMENTO = M.CD_INTERNAMENTO AND X.TIPO || '' = 'LEITO'
+                                             WHERE X.CD_INTERNAMENTO = I.CD_INTERNAMENTO AND X.TIPO || '' = 'LEITO'
                                                AND X.DT_MOVIMENTO <= CURRENT_TIMESTAMP ORDER BY X.ID DESC))
                       THEN 'OCUPADO'
                   WHEN EXISTS (SELECT 1 FROM INT_INTERDICOES D
