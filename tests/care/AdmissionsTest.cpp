@@ -65,6 +65,28 @@ TEST_F(AdmissionsTest, PatientStatus)
     EXPECT_FALSE(PatientStatus::ClienteEstaInternado(2));
 }
 
+// Given the patient, the procedure reads that patient's stays only, and must list what the whole day's list has.
+TEST_F(AdmissionsTest, APatientIsInWhenTheDaysListHasThePatient)
+{
+    sql("UPDATE INT_INTERNAMENTOS SET TP_INTERNAMENTO = 'O' WHERE CD_INTERNAMENTO = 6");
+    const auto patients = [&](const QString& moment, const QString& onlyInpatients) {
+        QStringList each;
+        for (int client = 1; client <= 8; ++client)
+            each << rows("SELECT CD_PACIENTE, CD_INTERNAMENTO FROM PP_INT_GET_INTERNADOS_POR_DIA(?, ?, ?)",
+                         {moment, onlyInpatients, client});
+        return each;
+    };
+    for (const char* moment : {"2025-03-03 07:10", "2025-03-05 11:00", "2025-03-15 10:00", "2025-03-29 08:00"})
+        for (const char* onlyInpatients : {"T", "F"})
+            EXPECT_EQ(patients(moment, onlyInpatients),
+                      rows("SELECT CD_PACIENTE, CD_INTERNAMENTO FROM PP_INT_GET_INTERNADOS_POR_DIA(?, ?) ORDER BY 1",
+                           {moment, onlyInpatients}))
+                << moment << ' ' << onlyInpatients;
+    EXPECT_TRUE(PatientStatus::ClienteEstaInternado(3, EncodeDateTime(2025, 3, 29, 8, 0)));
+    EXPECT_FALSE(PatientStatus::ClienteEstaInternado(7, EncodeDateTime(2025, 3, 29, 8, 0)));
+    EXPECT_FALSE(PatientStatus::ClienteEstaInternado(3, EncodeDateTime(2025, 3, 24, 15, 0)));
+}
+
 TEST_F(AdmissionsTest, ReadmissionWindowCountsCalendarDays)
 {
     // Patient 2 left on the 13th at 10:15.
