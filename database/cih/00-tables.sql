@@ -17,7 +17,8 @@ CREATE TABLE DCIH200 (
     CODIGO    VARCHAR(20)
 );
 
--- Admissions and visits.
+-- Admissions and visits. The two kinds are numbered apart in ID_INTERNACAO; CODIGO, which ends with the
+-- code of the staged row last sent, tells them apart.
 CREATE TABLE DCIH300 (
     PRONT         VARCHAR(15) NOT NULL,
     DT_INT        TIMESTAMP NOT NULL,
@@ -40,10 +41,10 @@ CREATE TABLE DCIH300 (
     DOC_DN3       VARCHAR(8),
     DOC_DN4       VARCHAR(8),
     DOC_DN5       VARCHAR(8),
-    CODIGO        VARCHAR(20),
+    CODIGO        VARCHAR(20) NOT NULL PRIMARY KEY,
     ID_INTERNACAO INTEGER NOT NULL,
     CO_MODALIDADE VARCHAR(2),
     NU_QUANTIDADE VARCHAR(3),
-    NU_TISS       VARCHAR(20),
-    PRIMARY KEY (PRONT, DT_INT, ID_INTERNACAO)
+    NU_TISS       VARCHAR(20)
 );
+CREATE INDEX IX_DCIH300_ID ON DCIH300 (ID_INTERNACAO);

@@ -55,9 +55,13 @@ ExportStatement SearchStatement(const QString& table, const ColumnValues& row, c
 ExportStatement UpdateStatement(const QString& table, const ColumnValues& row, const QStringList& keys,
                                 const QStringList& kept)
 {
-    const ExportStatement set =
-        equalities(row, ", ", [&](const QString& column) { return !keys.contains(column) && !kept.contains(column); });
-    const ExportStatement where = keyCondition(row, keys);
+    return UpdateWhere(table, row, keyCondition(row, keys), keys + kept);
+}
+
+ExportStatement UpdateWhere(const QString& table, const ColumnValues& row, const ExportStatement& where,
+                            const QStringList& kept)
+{
+    const ExportStatement set = equalities(row, ", ", [&](const QString& column) { return !kept.contains(column); });
     return {Format("UPDATE %s SET %s WHERE %s", table, set.sql, where.sql), set.values + where.values};
 }
 

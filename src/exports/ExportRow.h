@@ -26,6 +26,9 @@ ExportStatement SearchStatement(const QString& table, const ColumnValues& row, c
 /// Finds the row by its `keys` and sets every other column that is not `kept`.
 ExportStatement UpdateStatement(const QString& table, const ColumnValues& row, const QStringList& keys,
                                 const QStringList& kept = {});
+/// Sets every column that is not `kept` in the rows that the condition `where` picks.
+ExportStatement UpdateWhere(const QString& table, const ColumnValues& row, const ExportStatement& where,
+                            const QStringList& kept = {});
 
 /// One row of a capture program's table. A class declares each column once, as an ExportField on its row.
 class ExportRow {

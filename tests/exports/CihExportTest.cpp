@@ -12,7 +12,7 @@ class CihExportTest : public ExportTest, public CihStaging, public CihExport {
 protected:
     CihExportTest() : ExportTest("cih") {}
 
-    QStringList marks() { return rows("SELECT EXPORTADO, DT_EXPORTACAO FROM INT_CIH_INTERNACAO"); }
+    QStringList marks() { return rows("SELECT EXPORTADO, DT_EXPORTACAO FROM INT_CIH_INTERNACAO ORDER BY CODIGO"); }
 };
 
 TEST_F(CihExportTest, AdmissionIsStagedSentAndMarked)
@@ -31,16 +31,24 @@ TEST_F(CihExportTest, AdmissionIsStagedSentAndMarked)
     EXPECT_THAT(marks(), ElementsAre("T|20/03/2025 14:05:09"));
     EXPECT_EQ(GeraDadosCIHInternado(2), "");
 
-    // Sent again, both rows are written over, each column of them.
+    // Sent again, both rows are written over, each column of them but what names the stay.
     sql("UPDATE INT_CIH_INTERNACAO SET DIAG_SEC = 'J189'");
     captureSql("UPDATE DCIH200 SET CNS = 'X', NOME = 'X', DT_NASC = NULL, SEXO = 'X', LOGR = 'X', NUMERO = 'X',"
                " COMPL = 'X', COD_MUNIC = 'X', UF = 'X', CEP = 'X', CODIGO = 'X'");
-    captureSql("UPDATE DCIH300 SET DT_SAI = NULL, TIPO_ALTA = 'X', DIAG_PRI = 'X', FONTE_REMU = 'X', PROC_REA = 'X',"
-               " DESC_PROCE = 'X', REG_OPS = 'X', CNPJ_OPS = 'X', COD_BEN = 'X', COMPT = 'X', CODIGO = 'X',"
-               " CO_MODALIDADE = 'X', NU_QUANTIDADE = 'X', NU_TISS = 'X'");
+    captureSql("UPDATE DCIH300 SET PRONT = 'X', DT_INT = '2000-01-01', DT_SAI = NULL, TIPO_ALTA = 'X', DIAG_PRI = 'X',"
+               " FONTE_REMU = 'X', PROC_REA = 'X', DESC_PROCE = 'X', REG_OPS = 'X', CNPJ_OPS = 'X', COD_BEN = 'X',"
+               " COMPT = 'X', CO_MODALIDADE = 'X', NU_QUANTIDADE = 'X', NU_TISS = 'X'");
     ASSERT_TRUE(ExportaCIH(2, "I"));
     EXPECT_THAT(captured("SELECT * FROM DCIH200"), ElementsAre(patient));
     EXPECT_THAT(captured("SELECT * FROM DCIH300"), ElementsAre(stay("J189")));
+
+    // A corrected date is staged anew, and the stay sent before takes it.
+    sql("UPDATE INT_INTERNAMENTOS SET DT_INTERNACAO = '2025-03-09 23:50' WHERE CD_INTERNAMENTO = 2");
+    EXPECT_THAT(GeraDadosCIHInternado(2), Has("INSERT INTO INT_CIH_INTERNACAO"));
+    ASSERT_TRUE(ExportaCIH(2, "I"));
+    EXPECT_THAT(captured("SELECT PRONT, DT_INT, CODIGO, ID_INTERNACAO FROM DCIH300"),
+                ElementsAre("1002|09/03/2025|99900110000000000002|2"));
+    EXPECT_THAT(marks(), ElementsAre("T|20/03/2025 14:05:09", "T|20/03/2025 14:05:09"));
 }
 
 TEST_F(CihExportTest, StagingAgainUpdatesTheRowAndKeepsAnyText)
@@ -60,26 +68,29 @@ TEST_F(CihExportTest, StagingAgainUpdatesTheRowAndKeepsAnyText)
                             "00001001|05/03/2025 11:00:00|||1|99310452|" + hostile, "00001003|30/12/1899|||||"));
 }
 
-TEST_F(CihExportTest, IndividualVisitGoesBesideAnAdmissionOfTheSameDay)
+TEST_F(CihExportTest, VisitGoesBesideAnAdmissionOfTheSameDayAndCode)
 {
     sql("UPDATE CLIENTES SET PRONTUARIO = '1002' WHERE REGISTRO = 2");
-    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_PACIENTE = 2, DATA = '2025-03-10 05:00' WHERE COD_ID = 6");
-    const QString insertion = GeraDadosCIHAtendimentos(6);
+    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_PACIENTE = 2, DATA = '2025-03-10 05:00' WHERE COD_ID = 2");
+    const QString insertion = GeraDadosCIHAtendimentos(2);
     EXPECT_EQ(count("PA_CIH_ATENDIMENTOS"), 0);
     sql(insertion);
-    sql(GeraDadosCIHAtendimentos(6));
+    sql(GeraDadosCIHAtendimentos(2));
     EXPECT_THAT(rows("SELECT PRONT FROM PA_CIH_ATENDIMENTOS"), ElementsAre("00001002"));
 
     GeraDadosCIHInternado(2);
-    EXPECT_TRUE(ExportaCIH(2, "I"));
-    EXPECT_TRUE(ExportaCIH(6, "P"));
-    EXPECT_THAT(captured("SELECT * FROM DCIH300 ORDER BY ID_INTERNACAO"),
-                ElementsAre("1002|10/03/2025|13/03/2025|12|K802|I10|1|0407030034|COLECISTECTOMIA VIDEOLAPAROSCOPICA|"
+    // Each sent twice, in turn: neither finds the other's stay.
+    for (const char* kind : {"I", "P", "I", "P"})
+        EXPECT_TRUE(ExportaCIH(2, kind)) << kind;
+    EXPECT_THAT(captured("SELECT * FROM DCIH300 ORDER BY CODIGO"),
+                ElementsAre("1002|10/03/2025|06/03/2025|12|S610||1|0401010058|SUTURA DE FERIMENTO DA PELE|999018|"
+                            "24595711000114|0156380326670005|||202503|||||||99900110000000000001|2|01|01|250300077",
+                            "1002|10/03/2025|13/03/2025|12|K802|I10|1|0407030034|COLECISTECTOMIA VIDEOLAPAROSCOPICA|"
                             "999018|24595711000114|0680582536051822|||202503|||||||99900110000000000002|2|02|01|"
-                            "250300118",
-                            "1002|10/03/2025|19/03/2025|12|S610|||0401010058|SUTURA DE FERIMENTO DA PELE|||"
-                            "707712803874143|||202503|||||||99900110000000000001|6|01|01|"));
-    EXPECT_EQ(GeraDadosCIHAtendimentos(6), "");
+                            "250300118"));
+    EXPECT_THAT(marks(), ElementsAre("T|20/03/2025 14:05:09"));
+    EXPECT_THAT(rows("SELECT EXPORTADO FROM PA_CIH_ATENDIMENTOS"), ElementsAre("T"));
+    EXPECT_EQ(GeraDadosCIHAtendimentos(2), "");
 }
 
 TEST_F(CihExportTest, EveryExecutionOfACounterStatementCounts)
@@ -118,15 +129,35 @@ TEST_F(CihExportTest, NotMarkedUnlessEverythingWasWritten)
     }
 }
 
-TEST_F(CihExportTest, NothingIsSentWithoutAStagedRowOrATown)
+TEST_F(CihExportTest, NothingIsSentWithoutAStagedRowATownOrARecordNumber)
 {
     EXPECT_FALSE(ExportaCIH(2, "I"));
     GeraDadosCIHInternado(2);
     EXPECT_FALSE(ExportaCIH(2, "P"));
-    sql("UPDATE CLIENTES SET CODCIDADE = 0");
+    sql("UPDATE CLIENTES SET CODCIDADE = 0 WHERE REGISTRO = 2");
     EXPECT_FALSE(ExportaCIH(2, "I"));
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("não possui cidade")));
+
+    // Sent, all patients without a number would be one.
+    const std::tuple<int, const char*, const char*> withoutNumber[] = {
+        {1, "NULL", "O paciente 1 - ANA LUÍSA TEIXEIRA KRAUSE"},
+        {2, "'S/N'", "O paciente 2 - MARIA DA CONCEIÇÃO APARECIDA GONÇALVES DE ASSUNÇÃO MAGALHÃES E ARAÚJO"}};
+    sql("UPDATE CLIENTES SET CODCIDADE = 1");
+    for (const auto& [patient, number, whom] : withoutNumber) {
+        sql(Format("UPDATE CLIENTES SET PRONTUARIO = %s WHERE REGISTRO = %d", number, patient));
+        GeraDadosCIHInternado(patient);
+        EXPECT_FALSE(ExportaCIH(patient, "I"));
+        EXPECT_THAT(boxes.takeTexts(), ElementsAre(QString(whom) + " não possui prontuário válido no cadastro."
+                                                                   " Nada foi exportado para a CIH."));
+    }
+    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_PACIENTE = 1 WHERE COD_ID = 2");
+    sql(GeraDadosCIHAtendimentos(2));
+    EXPECT_FALSE(ExportaCIH(2, "P"));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("O paciente 1 - ")));
+
     EXPECT_THAT(captured("SELECT PRONT FROM DCIH200 UNION SELECT PRONT FROM DCIH300"), IsEmpty());
+    EXPECT_THAT(rows("SELECT EXPORTADO FROM INT_CIH_INTERNACAO UNION SELECT EXPORTADO FROM PA_CIH_ATENDIMENTOS"),
+                ElementsAre("F"));
 }
 
 TEST_F(CihExportTest, VersionsAndChildbirths)

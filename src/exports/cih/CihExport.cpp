@@ -26,6 +26,12 @@ Row readStaged(const CihSource& source, int code)
         {code});
 }
 
+/// CODIGO as the capture program holds it: the hospital's CNES, then the staged row's code.
+QString recordCode(int staged)
+{
+    return TClasseExportaCIH::FormataTamanho(Format("%s%.13d", Sigtap::GetCNESHospital(), staged), 20);
+}
+
 QString nationalCard(int client)
 {
     return Statements::FirstRow("SELECT M.MATRICULA FROM INT_CONVENIOS_CLIENTE M"
@@ -48,7 +54,7 @@ void fill(TClasseExportaCIHCliente& patient, const Row& staged)
     patient.COD_MUNIC = staged.text("CODMUNICIPIO");
     patient.UF = staged.text("UF");
     patient.CEP = staged.text("CEP");
-    patient.CODIGO = Format("%s%.13d", Sigtap::GetCNESHospital(), staged.integer("CODIGO"));
+    patient.CODIGO = recordCode(staged.integer("CODIGO"));
 }
 
 void fill(TClasseExportaCIHInternacao& stay, const Row& staged)
@@ -68,14 +74,41 @@ bool cihLacks(const QString& query, const Args& args)
     return DataModule().resultIsEmpty(query, args, DataModule().sqlConCIH);
 }
 
-bool updateOrInsert(const QString& table, const ColumnValues& row, const QStringList& keys)
+/// The stay of an admission or a visit is the DCIH300 row with its code that carries the CODIGO of one of its staged
+/// rows. Admissions and visits are numbered apart, so the code alone could name the other kind's stay; and a stay
+/// whose date was corrected was staged anew, under another CODIGO, but must still find the row sent before.
+ExportStatement stayOf(const CihSource& source, int code)
 {
-    const ExportStatement search = SearchStatement(table, row, keys);
-    const ExportStatement write =
-        cihLacks(search.sql, search.values) ? InsertStatement(table, row) : UpdateStatement(table, row, keys);
-    const bool written = Statements::ExecQueryCIH(write.sql, write.values);
+    QStringList markers;
+    Args values{code};
+    for (const Row& staged :
+         Statements::Rows(Format("SELECT CODIGO FROM %s WHERE %s = ?", source.table, source.link), {code})) {
+        markers << "?";
+        values << recordCode(staged.integer("CODIGO"));
+    }
+    return {Format("ID_INTERNACAO = ? AND CODIGO IN (%s)", markers.join(", ")), values};
+}
+
+bool write(const ExportStatement& statement)
+{
+    const bool written = Statements::ExecQueryCIH(statement.sql, statement.values);
     Application::ProcessMessages();
     return written;
+}
+
+bool updateOrInsertPatient(const ColumnValues& row)
+{
+    const ExportStatement search = SearchStatement("DCIH200", row, {"PRONT"});
+    return write(cihLacks(search.sql, search.values) ? InsertStatement("DCIH200", row)
+                                                     : UpdateStatement("DCIH200", row, {"PRONT"}));
+}
+
+/// Its date and record number are written over too: the stay is named by what it is, not by them.
+bool updateOrInsertStay(const ColumnValues& row, const ExportStatement& stay)
+{
+    if (cihLacks("SELECT 1 FROM DCIH300 WHERE " + stay.sql, stay.values))
+        return write(InsertStatement("DCIH300", row));
+    return write(UpdateWhere("DCIH300", row, stay, {"ID_INTERNACAO"}));
 }
 
 bool cihLacksTable(const QString& name)
@@ -93,24 +126,27 @@ bool CihExport::ExportaCIH(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
     const Row staged = readStaged(source, CD_ATENDIMENTO);
     if (!staged)
         return false;
-    // Without a town the patient would go out with an empty municipality and state; the user is told instead.
-    if (staged.isNull("CD_CIDADE")) {
-        Dialogs::Warning(Format("O paciente %d - %s não possui cidade no cadastro. Nada foi exportado para a CIH.",
-                                staged.integer("CD_CLIENTE"), staged.text("NOME")));
-        return false;
-    }
-
     TClasseExportaCIHCliente patient;
     fill(patient, staged);
+    // Without a town the patient would go out with an empty municipality and state, and without a record number as
+    // 0, over every other patient without one: the user is told instead.
+    const auto refuse = [&](const char* missing) {
+        Dialogs::Warning(Format("O paciente %d - %s não possui %s no cadastro. Nada foi exportado para a CIH.",
+                                staged.integer("CD_CLIENTE"), staged.text("NOME"), missing));
+        return false;
+    };
+    if (staged.isNull("CD_CIDADE"))
+        return refuse("cidade");
+    if (patient.PRONT().toInt() <= 0)
+        return refuse("prontuário válido");
+
     TClasseExportaCIHInternacao stay;
     fill(stay, staged);
     stay.CODIGO = patient.CODIGO();
     stay.ID_INTERNACAO = CD_ATENDIMENTO;
 
-    bool written = updateOrInsert("DCIH200", patient.values(), {"PRONT"});
-    // An admission and a visit of the same patient on the same day are two stays: the code tells them apart, also
-    // when looking for the row, so the second goes in beside the first instead of being lost.
-    written &= updateOrInsert("DCIH300", stay.values(), {"PRONT", "DT_INT", "ID_INTERNACAO"});
+    bool written = updateOrInsertPatient(patient.values());
+    written &= updateOrInsertStay(stay.values(), stayOf(source, CD_ATENDIMENTO));
     // Marked only when both rows are in: a row marked but not sent would never be staged again.
     if (!written)
         return false;
