@@ -128,6 +128,46 @@ TEST_F(SusExportTest, WhatIsMissingIsNamedAndNothingIsWritten)
     EXPECT_EQ(counts(), "0|0|0");
 }
 
+TEST_F(SusExportTest, PatientWithoutARecordNumberOrDoctorWithoutACrmIsRefused)
+{
+    // Written, each would be one row with every other like it. The changes add up, one admission each.
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"UPDATE CLIENTES SET PRONTUARIO = NULL WHERE REGISTRO = 1", 1,
+         "O paciente 1 - ANA LUISA TEIXEIRA KRAUSE não possui prontuário válido no cadastro."},
+        {"UPDATE CLIENTES SET PRONTUARIO = 'S/N' WHERE REGISTRO = 2", 2,
+         "O paciente 2 - MARIA DA CONCEICAO APARECIDA GONCALVES DE ASSUNCAO MAGALHAES não possui prontuário válido no"
+         " cadastro."},
+        {"UPDATE MEDICOS SET CRM = 'CRM-PR' WHERE COD = 2", 3,
+         "O médico 2 - HELENA VASCONCELOS TIBIRICA não possui CRM no cadastro."},
+        {"UPDATE CLIENTES SET PRONTUARIO = '000123456789' WHERE REGISTRO = 1", 1,
+         "O paciente 1 - ANA LUISA TEIXEIRA KRAUSE não possui prontuário válido no cadastro."},
+    };
+    for (const auto& [change, admission, box] : cases) {
+        sql(change);
+        EXPECT_FALSE(ExportaSus(admission)) << change;
+        EXPECT_THAT(boxes.takeTexts(), ElementsAre(QString(box) + " Nada foi exportado para o SUS."));
+        EXPECT_EQ(counts(), "0|0|0");
+    }
+}
+
+TEST_F(SusExportTest, PatientAndStayHaveTheSameRecordNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {{"000012345678", "12345678"}, {"0000001001", "00001001"},
+                                                         {"1.001", "00001001"},        {"12A", "00000012"},
+                                                         {"000123456789", ""},         {"0", ""}};
+    for (const auto& [stored, sent] : cases) {
+        sql("UPDATE CLIENTES SET PRONTUARIO = ? WHERE REGISTRO = 1", {stored});
+        const TExportaCliente patient(conecta.SQLCnPrincipal, conecta.sqlConSUS, 1);
+        const TExportaInternamento stay(conecta.SQLCnPrincipal, conecta.sqlConSUS, 1);
+        EXPECT_EQ(patient.REGISTRO(), sent) << stored;
+        EXPECT_EQ(stay.REGISTRO(), sent) << stored;
+    }
+    sql("UPDATE CLIENTES SET PRONTUARIO = '000012345678' WHERE REGISTRO = 1");
+    ASSERT_TRUE(ExportaSus(1));
+    EXPECT_THAT(captured("SELECT P.REGISTRO, I.NR_INTERNACAO FROM PACIENTES P JOIN INTERNACOES I USING (REGISTRO)"),
+                ElementsAre("12345678|001"));
+}
+
 TEST_F(SusExportTest, RowThatFailsIsReportedAndTheOthersAreWritten)
 {
     const std::pair<const char*, const char*> cases[] = {

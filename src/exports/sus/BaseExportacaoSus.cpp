@@ -6,7 +6,10 @@
 #include "platform/core/Text.h"
 #include "platform/system/Clock.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "session/CompanyRow.h"
+
+#include <QRegularExpression>
 
 namespace kq {
 
@@ -28,6 +31,13 @@ void TBaseExportacaoSus::SetINTERNACAO(int cd)
         patient_ = row.integer("CD_PACIENTE");
     }
     admission_ = cd;
+}
+
+void TBaseExportacaoSus::SetREGISTRO(const QString& Value)
+{
+    static const QRegularExpression leadingZeros("^0+");
+    const QString number = SomenteNumeros(Value).remove(leadingZeros);
+    recordNumber_ = number.isEmpty() || number.size() > 8 ? QString() : number.rightJustified(8, '0');
 }
 
 QString TBaseExportacaoSus::GetNR_INTERNACAO()
@@ -104,6 +114,13 @@ Row TBaseExportacaoSus::hospitalRow(const QString& query, const Args& args) cons
 int TBaseExportacaoSus::susInteger(const QString& query, const Args& args) const
 {
     return resultValue(query, args, ftInteger, sus_).toInt();
+}
+
+bool TBaseExportacaoSus::Refuse(const QString& why)
+{
+    if (!why.isEmpty())
+        Dialogs::Warning(why);
+    return !why.isEmpty();
 }
 
 bool TBaseExportacaoSus::pumping(const std::function<bool()>& step)

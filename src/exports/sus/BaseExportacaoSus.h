@@ -15,9 +15,10 @@ public:
     int INTERNACAO() const { return admission_; }
     /// Only the first admission given decides the doctor and the patient.
     void SetINTERNACAO(int cd);
-    /// The patient's record number, eight digits.
+    /// The patient's record number, eight digits. Empty when it has no digits but zeros, or more than eight after the
+    /// zeros in front: cut, it would be another patient's.
     QString REGISTRO() const { return recordNumber_; }
-    void SetREGISTRO(const QString& Value) { recordNumber_ = Digits(8)(Value); }
+    void SetREGISTRO(const QString& Value);
     QString NR_INTERNACAO() const { return admissionNumber_; }
     void SetNR_INTERNACAO(const QString& Value) { admissionNumber_ = Digits(3)(Value); }
     /// Unless already set: the patient's next admission number in the SUS database.
@@ -52,6 +53,8 @@ protected:
     bool writeSus(const ExportStatement& statement) const { return ExecQuerySUS(statement.sql, statement.values); }
     /// Lets the message loop run before and after the step.
     static bool pumping(const std::function<bool()>& step);
+    /// Shows why a part cannot be written, when there is a reason, and answers whether there was.
+    static bool Refuse(const QString& why);
 
     TSQLConnection* susConnection() const { return sus_; }
     int doctorCode() const { return doctor_; }

@@ -71,8 +71,18 @@ bool TExportaCliente::isClienteExportado() const
     return susInteger("SELECT COUNT(*) FROM PACIENTES WHERE REGISTRO = ?", {REGISTRO()}) > 0;
 }
 
+bool TExportaCliente::refused() const
+{
+    return Refuse(REGISTRO().isEmpty() ? Format("O paciente %d - %s não possui prontuário válido no cadastro."
+                                                " Nada foi exportado para o SUS.",
+                                                code_, NOME())
+                                       : QString());
+}
+
 bool TExportaCliente::SaveData()
 {
+    if (refused())
+        return false;
     const ColumnValues row = ColumnValues{{"REGISTRO", REGISTRO()}} + row_.values();
     return writeSus(isClienteExportado() ? UpdateStatement("PACIENTES", row, {"REGISTRO"}, {"STATUS"})
                                          : InsertStatement("PACIENTES", row));

@@ -17,6 +17,8 @@ public:
     QString GetCartaoSUS(int cd) const;
 
     bool isClienteExportado() const;
+    /// A patient without a usable record number is refused, with a box: it would be written over another.
+    bool refused() const;
     /// Updates the row with this REGISTRO, except its STATUS, or inserts one.
     bool SaveData();
     bool Gravar()

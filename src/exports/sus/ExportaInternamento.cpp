@@ -58,8 +58,18 @@ TProcedimentoCID TExportaInternamento::GetPROCEDIMENTOS(int cd) const
             hospitalRow("SELECT CID10_1 FROM INT_INTERNAMENTOS_AUX WHERE CD_INTERNAMENTO = ?", {cd}).text("CID10_1")};
 }
 
+bool TExportaInternamento::refused() const
+{
+    return Refuse(REGISTRO().isEmpty() ? Format("O paciente %d da internação %d não possui prontuário válido no"
+                                                " cadastro. Nada foi exportado para o SUS.",
+                                                patientCode(), code_)
+                                       : QString());
+}
+
 bool TExportaInternamento::SaveData()
 {
+    if (refused())
+        return false;
     const ColumnValues key{{"NR_INTERNACAO", GetNR_INTERNACAO()}, {"REGISTRO", REGISTRO()}};
     return writeSus(InsertStatement("INTERNACOES", key + row_.values()));
 }

@@ -29,6 +29,8 @@ public:
     /// Of an admission.
     TProcedimentoCID GetPROCEDIMENTOS(int cd) const;
 
+    /// Without a usable record number the stay would not be its patient's: refused, with a box.
+    bool refused() const;
     /// Always inserts: an admission exported twice is there twice.
     bool SaveData();
     bool Gravar()

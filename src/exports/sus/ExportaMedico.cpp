@@ -33,8 +33,18 @@ bool TExportaMedico::isMedicoExportado() const
     return susInteger("SELECT COUNT(*) FROM MEDICOS WHERE CRM = ? AND STATUS = ''", {CRM()}) > 0;
 }
 
+bool TExportaMedico::refused() const
+{
+    return Refuse(CRM().toLongLong() != 0
+                      ? QString()
+                      : Format("O médico %d - %s não possui CRM no cadastro. Nada foi exportado para o SUS.", code_,
+                               NOME()));
+}
+
 bool TExportaMedico::SaveData()
 {
+    if (refused())
+        return false;
     if (!isMedicoExportado())
         return writeSus(InsertStatement("MEDICOS", row_.values()));
 

@@ -17,6 +17,8 @@ public:
 
     /// Is there a row with this CRM and an empty STATUS?
     bool isMedicoExportado() const;
+    /// Every doctor without a CRM would be the one row 0000000: such a doctor is refused, with a box.
+    bool refused() const;
     /// Updates that row or inserts one. A doctor without a card number keeps the stored CNS.
     bool SaveData();
     bool Gravar()

@@ -21,6 +21,9 @@ void TExportacaoSUS::Assign(int cdInternacao)
 
 bool TExportacaoSUS::Gravar()
 {
+    // Nothing of the admission is written when one of its parts is refused.
+    if (doctor_->refused() || patient_->refused() || stay_->refused())
+        return false;
     Application::ProcessMessages();
     bool written = doctor_->Gravar();
     Application::ProcessMessages();
