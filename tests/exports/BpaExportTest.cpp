@@ -26,9 +26,13 @@ TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
     captureSql("INSERT INTO S_PRD (PRD_CMP) VALUES ('202502')");
     sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 5"); // counted, but not the SUS's
     sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S', BPA_NR_COMPETENCIA = '202504' WHERE COD_ID = 2");
+    const QString leftOut = "Os atendimentos abaixo ficaram fora da produção do BPA de 03/2025 e continuam prontos para a"
+                            " exportação:\r\nAtendimento 5 - YASMIN HARUMI CORDEIRO: o convênio não é o SUS.\r\n"
+                            "Corrija os cadastros e gere a produção novamente.";
     QProgressBar bar;
     ASSERT_TRUE(stage());
     ASSERT_TRUE(stage(&bar));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(leftOut, leftOut));
     ASSERT_TRUE(FatBpaExportaBpa("202503", capture, &bar));
 
     const auto nulls = [](int columns) { return QString("|NULL").repeated(columns); };
@@ -44,15 +48,73 @@ TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
                                 nulls(8) +
                                 "|01|NULL|010|||| | | | |031|85999000|DO PASSO FUNDO||5|ZONA RURAL|45|32001108|"));
     EXPECT_THAT(captured("SELECT CTR_MVM FROM S_CTR"), ElementsAre("202503"));
-    EXPECT_THAT(rows("SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'S'"), ElementsAre("2"));
+    EXPECT_THAT(rows("SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'S' ORDER BY 1"),
+                ElementsAre("2", "5"));
     EXPECT_EQ(bar.value(), bar.maximum());
 
-    // Nothing is ready any more: the staged month stays, and another month changes nothing.
+    // Nothing of the month can be staged any more: the staged month stays, and another month changes nothing.
     EXPECT_TRUE(stage());
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(leftOut));
     EXPECT_EQ(count("PA_FATURAMENTO_BPA"), 4);
     EXPECT_FALSE(FatBpaExportaBpa("202504", capture));
     EXPECT_EQ(captured("SELECT 1 FROM S_PRD").size(), 4);
-    EXPECT_EQ(ready(), 1);
+    EXPECT_EQ(ready(), 2);
+}
+
+TEST_F(BpaExportTest, VisitThatNoLineCanHoldIsLeftOutNamedAndNotMarked)
+{
+    struct Case {
+        const char* change;
+        const char* undo;
+        int visit;
+        const char* why;
+        const char* unsent; ///< its line, as it is sent when nothing is wrong
+    };
+    const Case cases[] = {
+        {"UPDATE LUSINDE_ENTIQUETAS SET IDADE = -1 WHERE COD_ID = 6",
+         "UPDATE LUSINDE_ENTIQUETAS SET IDADE = 24 WHERE COD_ID = 6", 6,
+         "Atendimento 6 - RAMÓN BENÍTEZ AQUINO: a idade -1 não está entre 0 e 999.", "BPI|0401010058|024|1"},
+        {"UPDATE LUSINDE_ENTIQUETAS SET IDADE = 1000 WHERE COD_ID = 9",
+         "UPDATE LUSINDE_ENTIQUETAS SET IDADE = 28 WHERE COD_ID = 9", 9,
+         "Atendimento 9 - ANA LUÍSA TEIXEIRA KRAUSE: a idade 1000 não está entre 0 e 999.", "BPA|0301060061|028|1"},
+        {"UPDATE CLIENTES SET CODCIDADE = 0 WHERE REGISTRO = 8", "UPDATE CLIENTES SET CODCIDADE = 1 WHERE REGISTRO = 8",
+         6, "Atendimento 6 - RAMÓN BENÍTEZ AQUINO: o paciente não possui cidade no cadastro.", "BPI|0401010058|024|1"},
+        {"UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_IND_IDADE = 'S' WHERE COD_ID = 4",
+         "UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_IND_IDADE = 'F' WHERE COD_ID = 4", 4,
+         "Atendimento 4 - JOÃO BATISTA D'ÁVILA: não informa se é contado por idade.", "BPA|0204030153|NULL|1"},
+    };
+    const QStringList month{"BPA|0204030153|NULL|1", "BPA|0301060061|028|1", "BPA|0301060061|066|2",
+                            "BPI|0401010058|024|1"};
+    for (const Case& wrong : cases) {
+        sql(wrong.change);
+        ASSERT_TRUE(stage());
+        EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("fora da produção do BPA de 03/2025"), Has(wrong.why))));
+        ASSERT_TRUE(FatBpaExportaBpa("202503", capture));
+        // The rest of the month is sent, each line with its age.
+        QStringList sent = month;
+        sent.removeOne(wrong.unsent);
+        EXPECT_EQ(captured("SELECT PRD_ORG, PRD_PA, PRD_IDADE, PRD_QT_P FROM S_PRD ORDER BY 1, 2, 3"), sent)
+            << wrong.change;
+        EXPECT_THAT(rows("SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'S'"),
+                    ElementsAre(QString::number(wrong.visit)));
+        sql(wrong.undo);
+        sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE BPA_STATUS = 'E'");
+    }
+}
+
+TEST_F(BpaExportTest, OneBoxNamesTheFirstTenLeftOut)
+{
+    sql("INSERT INTO LUSINDE_ENTIQUETAS (COD_PACIENTE, COD_MEDICO, COD_CONV, DATA)"
+        " SELECT COD_PACIENTE, COD_MEDICO, COD_CONV, DATA FROM LUSINDE_ENTIQUETAS");
+    sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_TIPO = '03', BPA_STATUS = 'S'");
+    sql("INSERT INTO LUSINDE_ENTIQUETAS_AUX (COD_ID, BPA_NR_COMPETENCIA, BPA_TIPO, BPA_STATUS)"
+        " SELECT COD_ID, '202503', NULL, 'S' FROM LUSINDE_ENTIQUETAS WHERE COD_ID > 9");
+    ASSERT_TRUE(stage());
+    const QStringList box = boxes.takeTexts().value(0).split("\r\n");
+    ASSERT_EQ(box.size(), 13);
+    EXPECT_EQ(box[1], QString("Atendimento 1 - JOÃO BATISTA D'ÁVILA: o tipo do BPA não é 01 nem 02."));
+    EXPECT_EQ(box[11], "E mais 8 atendimentos.");
+    EXPECT_EQ(count("PA_FATURAMENTO_BPA"), 0);
 }
 
 TEST_F(BpaExportTest, NoPatientCanFailTheMonth)

@@ -2,6 +2,7 @@
 
 #include "exports/ExportRow.h"
 #include "exports/bpa/Progress.h"
+#include "exports/bpa/ReadyVisits.h"
 #include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
 #include "session/Statements.h"
@@ -51,10 +52,13 @@ bool BpaExport::FatBpaExportaBpa(const QString& competencia, const TDatabasePara
 
     QStringList statements{SqlWithValues("UPDATE S_CTR SET CTR_MVM = ?", {competencia}), "DELETE FROM S_PRD"};
     ForEachRow(staged, ProgressBar, [&](const Row& line) { statements << captureLine(line); });
+    // Only what the staging takes: a visit that it leaves out stays ready, to be sent once it is put right.
     return runWhole(statements, databaseParams, ProgressBar) &&
-           Statements::ExecQuery(
-               "UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'E' WHERE BPA_STATUS = 'S' AND BPA_NR_COMPETENCIA = ?",
-               {competencia});
+           Statements::ExecQuery(Format("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'E'"
+                                        " WHERE BPA_STATUS = 'S' AND BPA_NR_COMPETENCIA = ? AND COD_ID IN"
+                                        " (SELECT X.COD_ID %s)",
+                                        ReadyVisits(LeftOutReason() + " IS NULL")),
+                                 {competencia, competencia});
 }
 
 } // namespace kq

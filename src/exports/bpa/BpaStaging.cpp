@@ -2,13 +2,17 @@
 
 #include "exports/ExportRow.h"
 #include "exports/bpa/Progress.h"
+#include "exports/bpa/ReadyVisits.h"
 #include "forms/util/Formatting.h"
 #include "forms/util/Validators.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/SqlText.h"
+#include "platform/ui/Dialogs.h"
 #include "session/Catalogue.h"
 #include "session/Statements.h"
+
+#include <ranges>
 
 namespace kq {
 namespace {
@@ -17,14 +21,52 @@ constexpr auto Table = "PA_FATURAMENTO_BPA";
 constexpr int LinesPerSheet = 20;
 constexpr int BlockSize = 300;
 
-/// The month's visits that are ready, as X and V, with further tables and conditions.
-QString readyVisits(const QString& joins, const QString& condition)
+constexpr int MostListed = 10; // with long names, a box of more would not fit a small screen
+
+/// The visits of one kind that the staging takes.
+QString taken(const QString& kind, const QString& moreJoins = {})
 {
-    return Format(" FROM LUSINDE_ENTIQUETAS_AUX X JOIN LUSINDE_ENTIQUETAS V ON V.COD_ID = X.COD_ID %s"
-                  " WHERE X.BPA_NR_COMPETENCIA = CAST(? AS VARCHAR(1000)) AND X.BPA_STATUS = 'S' AND %s",
-                  joins, condition);
+    return ReadyVisits(Format("X.BPA_TIPO = '%s' AND %s IS NULL", kind, LeftOutReason()), moreJoins);
 }
 
+QString reasonText(const Row& visit)
+{
+    switch (LeftOut(visit.integer("MOTIVO"))) {
+    case LeftOut::NotSus: return "o convênio não é o SUS";
+    case LeftOut::NoAgeFlag: return "não informa se é contado por idade";
+    case LeftOut::NoProfessional: return "o profissional não está cadastrado";
+    case LeftOut::NoPatient: return "o paciente não está cadastrado";
+    case LeftOut::NoTown: return "o paciente não possui cidade no cadastro";
+    case LeftOut::UnknownKind: return "o tipo do BPA não é 01 nem 02";
+    case LeftOut::AgeOutOfRange: return Format("a idade %d não está entre 0 e 999", visit.integer("IDADE"));
+    }
+    return {};
+}
+
+/// The month's ready visits that no line will hold, with why, in one box; nothing when there is none.
+QString leftOutBox(const QString& month)
+{
+    const auto visits =
+        Statements::Rows(Format("SELECT X.COD_ID, P.NOME, V.IDADE, %s AS MOTIVO", LeftOutReason()) +
+                             ReadyVisits(LeftOutReason() + " IS NOT NULL") + " ORDER BY X.COD_ID",
+                         {month});
+    if (visits.empty())
+        return {};
+    QStringList lines{Format("Os atendimentos abaixo ficaram fora da produção do BPA de %s/%s e continuam prontos"
+                             " para a exportação:",
+                             month.right(2), month.left(4))};
+    for (const Row& visit : visits | std::views::take(MostListed)) {
+        const QString name = visit.text("NOME").trimmed();
+        lines << Format("Atendimento %d%s: %s.", visit.integer("COD_ID"), name.isEmpty() ? "" : " - " + name,
+                        reasonText(visit));
+    }
+    if (visits.size() > MostListed)
+        lines << Format("E mais %d atendimentos.", int(visits.size()) - MostListed);
+    lines << "Corrija os cadastros e gere a produção novamente.";
+    return lines.join("\r\n");
+}
+
+/// Three digits: the visits whose age would need more, or a sign, were left out (LeftOut::AgeOutOfRange).
 QString ageOf(const Row& row)
 {
     return Format("%.3d", row.integer("IDADE"));
@@ -33,8 +75,7 @@ QString ageOf(const Row& row)
 void loadCounted(const QString& month, const QString& cnes, bool byAge, QStringList& statements, QProgressBar* bar)
 {
     const QString group = QString("X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO") + (byAge ? ", V.IDADE" : "");
-    const QString visits = readyVisits("JOIN CONVENIOS C ON C.COD = V.COD_CONV",
-                                       "C.TP_CONVENIO = '1' AND X.BPA_TIPO = '01' AND X.BPA_IND_IDADE = ?");
+    const QString visits = taken("01") + " AND X.BPA_IND_IDADE = ?";
     const auto groups = Statements::Rows(
         Format("SELECT %s, COUNT(*) AS QUANTIDADE %s GROUP BY %s ORDER BY %s", group, visits, group, group),
         {month, FlagText(byAge)});
@@ -132,12 +173,14 @@ bool BpaStaging::fatBpaSumarizaMovimento(const QString& nrCnes, const QString& c
     fatBpaLoadConsolidado(competenciaBPA, nrCnes, statements, pbPrincipal);
     fatBpaLoadConsolidadoIdade(competenciaBPA, nrCnes, statements, pbPrincipal);
     fatBpaLoadIndividualizado(competenciaBPA, nrCnes, statements, pbPrincipal);
-    if (statements.size() == 1)
-        return true;
+    const QString leftOut = leftOutBox(competenciaBPA);
     // Half a month must never be left: its export would mark the missing visits as exported too.
-    return Statements::Atomically([&] {
+    const bool staged = statements.size() == 1 || Statements::Atomically([&] {
         return Statements::ExecQuery(statements, BlockSize, pbPrincipal) && fatBpaAjustaFolhaSequencia(competenciaBPA);
     });
+    if (staged && !leftOut.isEmpty())
+        Dialogs::Warning(leftOut);
+    return staged;
 }
 
 void BpaStaging::fatBpaLoadConsolidado(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
@@ -160,10 +203,7 @@ void BpaStaging::fatBpaLoadIndividualizado(const QString& competenciaBPA, const 
         "SELECT X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO, X.BPA_CD_CID, X.BPA_SERVICO, X.BPA_CLASSIFICACAO, V.DATA, V.IDADE,"
         " M.CNS_PROFISSIONAL, P.NOME, P.NASCIMENTO, P.SEXO, P.CEP, P.ENDERECO, P.NUMERO, P.BAIRRO, P.EMAIL, P.TELEFONE,"
         " P.CD_TP_LOGRADOURO, T.CODMUNICIPIO, K.MATRICULA" +
-            readyVisits("JOIN MEDICOS M ON M.COD = V.COD_MEDICO JOIN CLIENTES P ON P.REGISTRO = V.COD_PACIENTE"
-                        " JOIN CEP T ON T.COD = P.CODCIDADE"
-                        " LEFT JOIN INT_CONVENIOS_CLIENTE K ON K.CD_CLIENTE = P.REGISTRO AND K.CD_CONVENIO = 1",
-                        "X.BPA_TIPO = '02'") +
+            taken("02", "LEFT JOIN INT_CONVENIOS_CLIENTE K ON K.CD_CLIENTE = P.REGISTRO AND K.CD_CONVENIO = 1") +
             " ORDER BY M.CNS_PROFISSIONAL, X.BPA_CD_CBO, X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CID, V.COD_ID",
         {competenciaBPA});
     ForEachRow(visits, pbPrincipal, [&](const Row& visit) {

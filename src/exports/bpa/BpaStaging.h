@@ -11,7 +11,8 @@ namespace kq {
 class BpaStaging {
 public:
     /// Replaces the month's lines with those of the visits now ready, and numbers them: all of it or, after a reported
-    /// failure, none of it and false. Warning: when no visit is ready the former lines stay.
+    /// failure, none of it and false. Warning: when no visit is ready the former lines stay. The visits that no line
+    /// can hold (see LeftOut) are left out, and listed in one box once the month is staged.
     static bool fatBpaSumarizaMovimento(const QString& nrCnes, const QString& competenciaBPA,
                                         QProgressBar* pbPrincipal = nullptr);
 
@@ -20,10 +21,10 @@ public:
     /// SUS visits, counted by procedure and occupation.
     static void fatBpaLoadConsolidado(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
                                       QProgressBar* pbPrincipal = nullptr);
-    /// The same by age too.
+    /// The same by age too, for ages of 0 to 999.
     static void fatBpaLoadConsolidadoIdade(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
                                            QProgressBar* pbPrincipal = nullptr);
-    /// A line for each visit, of any insurer, that has a professional and a patient with a town.
+    /// A line for each visit, of any insurer, that has a professional, a patient with a town and an age of 0 to 999.
     static void fatBpaLoadIndividualizado(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
                                           QProgressBar* pbPrincipal = nullptr);
 
