@@ -98,7 +98,8 @@ bool stageAndExportBpa(MainWindow& window, const QString& month)
 
 void exportBpa(MainWindow& window)
 {
-    const auto month = confirmedMonth("Substituir toda a produção do programa do BPA pela de %s?");
+    const auto month = confirmedMonth("Exportar para o BPA os atendimentos de %s que ainda não foram exportados?"
+                                      " Eles substituirão todas as linhas que o programa do BPA já contém.");
     if (month)
         Dialogs::Information(stageAndExportBpa(window, *month) ? "A produção foi exportada para o BPA."
                                                                : "A produção não foi exportada para o BPA.");
