@@ -15,7 +15,7 @@ public:
     int INTERNACAO() const { return admission_; }
     /// Only the first admission given decides the doctor and the patient.
     void SetINTERNACAO(int cd);
-    /// The patient's record number, eight digits. Empty when it has no digits but zeros, or more than eight after the
+    /// The patient's record number, eight digits. Empty when it has no digit other than 0, or more than eight after the
     /// zeros in front: cut, it would be another patient's.
     QString REGISTRO() const { return recordNumber_; }
     void SetREGISTRO(const QString& Value);
