@@ -62,6 +62,15 @@ CREATE TABLE CONFIG_SISTEMA (
     PRIMARY KEY (TABELA, CAMPO, CODIGO1, CODIGO2, CODIGO3)
 );
 
+-- One row for each thing that workstations take turns at: a month being staged, an entry's units, a setting...
+-- Work that reads what is there and then writes locks its row first, so that a second workstation waits and then
+-- finds the work done. The row is added the first time, and kept.
+CREATE TABLE GLO_BLOQUEIO (
+    NM_DONO  VARCHAR(31) NOT NULL,
+    DS_CHAVE VARCHAR(250) NOT NULL,
+    PRIMARY KEY (NM_DONO, DS_CHAVE)
+);
+
 CREATE TABLE USUARIO (
     COD               INTEGER NOT NULL PRIMARY KEY,
     NOME              D_NOME NOT NULL,

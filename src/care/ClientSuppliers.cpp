@@ -1,9 +1,12 @@
 #include "care/ClientSuppliers.h"
 
 #include "care/Clients.h"
+#include "forms/util/Validators.h"
+#include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/system/Clock.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 
 namespace kq {
@@ -46,6 +49,14 @@ bool writeAndLink(const QString& statement, const Args& args, int client, int su
         [&] { return Statements::ExecQuery(statement, args) && ClientSuppliers::UnificaCliFor(client, supplier); });
 }
 
+/// Records are linked by their document, so a client and a supplier of one document share a lock, and so do two
+/// workstations sending one record. A record without a document has one of its own.
+LockOwner ownerOf(const QString& document, const QString& record)
+{
+    const QString digits = Validators::SomenteNumeros(document);
+    return {"GLO_CLIFOR", digits.isEmpty() ? record : digits};
+}
+
 } // namespace
 
 bool ClientSuppliers::isClienteFornecedor(int CD_CLIENTE)
@@ -80,6 +91,17 @@ bool ClientSuppliers::AjustaFornecedorCliente(int CD_FORNECEDOR)
 
 void ClientSuppliers::SendClienteToFornecedor(int CD_CLIENTE)
 {
+    const Row read = readClient(CD_CLIENTE);
+    if (!read)
+        return;
+    Locks::Atomically(ownerOf(read.text("CPF_CLI"), Format("C%d", CD_CLIENTE)), [&] {
+        sendClient(CD_CLIENTE);
+        return true;
+    });
+}
+
+void ClientSuppliers::sendClient(int CD_CLIENTE)
+{
     const Row client = readClient(CD_CLIENTE);
     if (!client || isClienteFornecedor(CD_CLIENTE))
         return;
@@ -97,6 +119,17 @@ void ClientSuppliers::SendClienteToFornecedor(int CD_CLIENTE)
 }
 
 void ClientSuppliers::SendFornecedorToCliente(int CD_FORNECEDOR)
+{
+    const Row read = readSupplier(CD_FORNECEDOR);
+    if (!read)
+        return;
+    Locks::Atomically(ownerOf(read.text("CGC"), Format("F%d", CD_FORNECEDOR)), [&] {
+        sendSupplier(CD_FORNECEDOR);
+        return true;
+    });
+}
+
+void ClientSuppliers::sendSupplier(int CD_FORNECEDOR)
 {
     const Row supplier = readSupplier(CD_FORNECEDOR);
     if (!supplier || isFornecedorCliente(CD_FORNECEDOR))

@@ -18,6 +18,10 @@ public:
     /// The same for a record that is not linked yet, creating the other side when nobody there has its CPF.
     void SendClienteToFornecedor(int CD_CLIENTE);
     void SendFornecedorToCliente(int CD_FORNECEDOR);
+
+private:
+    void sendClient(int CD_CLIENTE);
+    void sendSupplier(int CD_FORNECEDOR);
 };
 
 } // namespace kq

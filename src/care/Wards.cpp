@@ -1,7 +1,9 @@
 #include "care/Wards.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "session/Keys.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "session/Uconecta.h"
 
@@ -14,6 +16,11 @@ void appendBedStatus(int room, int bed, const QString& status, const QVariant& m
     Statements::ExecQuery("INSERT INTO INT_STATUS_LEITOS (ID_STATUS, CD_QUARTO, CD_LEITO, STATUS, DT_STATUS)"
                           " VALUES (GEN_ID(GEN_INT_STATUS_LEITOS_ID, 1), ?, ?, ?, COALESCE(?, CURRENT_TIMESTAMP))",
                           {room, bed, status, moment});
+}
+
+LockOwner bedOwner(int room, int bed)
+{
+    return {"INT_LEITO", Format("%d/%d", room, bed)};
 }
 
 TPosicaoQuarto bedCounts(const QString& query, int code)
@@ -50,20 +57,27 @@ bool Wards::ExisteQuartoLeito(int CD_QUARTO, int CD_LEITO, TDateTime Data)
         {CD_QUARTO, CD_LEITO, Data});
 }
 
+/// The bed's state is read after the lock, so that a workstation switching it at the same time finds it switched.
 void Wards::AtivaLeito(int CD_QUARTO, int LEITO, TDateTime DT_CADASTRO)
 {
-    if (LeitoIsAtivo(CD_QUARTO, LEITO))
-        return;
-    if (DataModule().kqInfoUserConnected().UsuarioSuporte)
-        appendBedStatus(CD_QUARTO, LEITO, "A", DT_CADASTRO.datePart());
-    else
-        appendBedStatus(CD_QUARTO, LEITO, "A");
+    Locks::Atomically(bedOwner(CD_QUARTO, LEITO), [&] {
+        if (LeitoIsAtivo(CD_QUARTO, LEITO))
+            return true;
+        if (DataModule().kqInfoUserConnected().UsuarioSuporte)
+            appendBedStatus(CD_QUARTO, LEITO, "A", DT_CADASTRO.datePart());
+        else
+            appendBedStatus(CD_QUARTO, LEITO, "A");
+        return true;
+    });
 }
 
 void Wards::DesativaLeito(int CD_QUARTO, int LEITO)
 {
-    if (LeitoIsAtivo(CD_QUARTO, LEITO))
-        appendBedStatus(CD_QUARTO, LEITO, "I");
+    Locks::Atomically(bedOwner(CD_QUARTO, LEITO), [&] {
+        if (LeitoIsAtivo(CD_QUARTO, LEITO))
+            appendBedStatus(CD_QUARTO, LEITO, "I");
+        return true;
+    });
 }
 
 void Wards::InativaLeitosDoQuarto(int CD_QUARTO)

@@ -3,7 +3,9 @@
 #include "components/ConfigSystem.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/db/Transaction.h"
 #include "session/CompanyRow.h"
+#include "session/Locks.h"
 
 namespace kq {
 
@@ -23,7 +25,11 @@ QString TFrmConecta::GloGetConfigSystemValue(const QString& Tabela, const QStrin
 void TFrmConecta::GloSetConfigSystemValue(const QString& Tabela, const QString& Campo, const QString& Codigo1,
                                           const QString& Codigo2, const QString& Codigo3, const QString& Valor)
 {
+    // Two workstations writing one key at once would make the later one fail; after the lock, the last one wins.
+    UnitOfWork unit(*SQLCnPrincipal);
+    Locks::Take({"CONFIG_SISTEMA", QStringList{Tabela, Campo, Codigo1, Codigo2, Codigo3}.join('|')});
     TConfigSystem(*SQLCnPrincipal, Tabela, Campo, Codigo1, Codigo2, Codigo3).SetValor(Valor.trimmed());
+    unit.commit();
 }
 
 bool TFrmConecta::EstEnableBarCode()

@@ -8,6 +8,7 @@
 #include "session/ConfigUser.h"
 #include "session/Configuration.h"
 #include "session/Keys.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "session/Uconecta.h"
 
@@ -70,11 +71,14 @@ void Users::SaveLogon(int User)
     if (IsBlank(station.GetMAC()))
         return;
     const Args key = logonKey(station);
-    Statements::ExecQuery(
-        {SqlWithValues("DELETE" + ThisLogon, key),
-         SqlWithValues("INSERT INTO LOGON (MAC, SISTEMA, NM_PC_USER, CD_USUARIO, DT_ACESSO) VALUES (?, ?, ?, ?, ?)",
-                       key + Args{User, Now()})},
-        200);
+    // The same workstation may log on twice at once: each would delete nothing and then insert.
+    Locks::Atomically({"LOGON", AsString(key[0]) + "|" + AsString(key[1]) + "|" + AsString(key[2])}, [&] {
+        return Statements::ExecQuery(
+            {SqlWithValues("DELETE" + ThisLogon, key),
+             SqlWithValues("INSERT INTO LOGON (MAC, SISTEMA, NM_PC_USER, CD_USUARIO, DT_ACESSO) VALUES (?, ?, ?, ?, ?)",
+                           key + Args{User, Now()})},
+            200);
+    });
 }
 
 int Users::GetLastUserConnected()

@@ -1,7 +1,9 @@
 #include "stock/SalePrices.h"
 
+#include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
 #include "platform/system/Clock.h"
+#include "session/Locks.h"
 #include "session/ModuleSettings.h"
 #include "session/Statements.h"
 
@@ -47,8 +49,11 @@ bool SalePrices::EstAjustaValorVendaProdutoDefault(int CD_PRODUTO)
 {
     const int outsideParties = ModuleSettings::GloGetConfKQMateriais().CdConvenioTerceiros;
     const TDateTime today = Today();
-    return Statements::ExecQuery(
-        EstAjustaValorVendaProduto(CD_PRODUTO, outsideParties, CustoMedio, today.year(), today.month(), 100, 0));
+    // Whether the price is inserted or updated is decided after the lock, or two workstations would both insert.
+    return Locks::Atomically({"FAT_CONF_PRODUTO_PRECO", Format("%d/%d", CD_PRODUTO, outsideParties)}, [&] {
+        return Statements::ExecQuery(
+            EstAjustaValorVendaProduto(CD_PRODUTO, outsideParties, CustoMedio, today.year(), today.month(), 100, 0));
+    });
 }
 
 TValorVendaProduto SalePrices::EstCalcValorVendaProduto(int CD_PRODUTO, int CD_CONVENIO,

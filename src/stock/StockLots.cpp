@@ -2,6 +2,7 @@
 
 #include "platform/db/SqlText.h"
 #include "platform/ui/Application.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "session/Uconecta.h"
 #include "session/Users.h"
@@ -26,6 +27,13 @@ bool runUntilFailure(const QStringList& lines)
             return false;
     }
     return true;
+}
+
+/// Lots, units and kit lines are counted and then written. Under the entry's lock, a second workstation confirming
+/// or scanning the same entry waits, and then adds only what is still missing.
+LockOwner entry(int transaction)
+{
+    return {"ESTMOVICONTROL", QString::number(transaction)};
 }
 
 Args keyOf(int transaction, const Row& lot)
@@ -104,13 +112,20 @@ QStringList returnStatements(int barcode)
 
 bool StockLots::EstGeraDadosLote(int TRANSACAO, int CD_USUARIO)
 {
-    QStringList lines;
-    for (const Row& lot : confirmedLots(TRANSACAO))
-        lines << lotStatement(TRANSACAO, lot, CD_USUARIO);
-    return lines.isEmpty() || (runUntilFailure(lines) && EstGeraBarCodeSis(TRANSACAO));
+    return Locks::Holding(entry(TRANSACAO), [&] {
+        QStringList lines;
+        for (const Row& lot : confirmedLots(TRANSACAO))
+            lines << lotStatement(TRANSACAO, lot, CD_USUARIO);
+        return lines.isEmpty() || (runUntilFailure(lines) && unitRows(TRANSACAO));
+    });
 }
 
 bool StockLots::EstGeraBarCodeSis(int TRANSACAO)
+{
+    return Locks::Holding(entry(TRANSACAO), [&] { return unitRows(TRANSACAO); });
+}
+
+bool StockLots::unitRows(int TRANSACAO)
 {
     const int subStock = Users::GetUserInfo().Subestoque;
     const TDateTime entered =
@@ -126,7 +141,7 @@ bool StockLots::EstGeraBarCodeSis(int TRANSACAO)
 bool StockLots::EstLoadKitBarCode(const QString& CD_BARCODE_KIT, int Control, int CD_SUBESTOQUE, TDateTime DT_MOVIMENTO,
                                   const QString& SIGLA_OPERACAO)
 {
-    return Statements::Atomically([&] {
+    return Locks::Atomically(entry(Control), [&] {
         QStringList lines;
         for (const Row& unit : kitUnitsMissingFrom(Control, CD_BARCODE_KIT.mid(1))) {
             const int barcode = unit.integer("CD_BARCODE");

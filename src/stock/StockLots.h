@@ -28,6 +28,10 @@ public:
 
     /// The validity as stored, not moved to the end of its month.
     static TLoteValidade EstGetLoteValidadeItemSis(int CD_BARCODE);
+
+private:
+    /// EstGeraBarCodeSis under a lock already held.
+    static bool unitRows(int TRANSACAO);
 };
 
 } // namespace kq

@@ -1,6 +1,8 @@
 #include "components/KQDataSet.h"
 #include "platform/system/IniFile.h"
 #include "platform/ui/ClassRegistry.h"
+#include "session/Keys.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "support/Fixtures.h"
 #include "support/Server.h"
@@ -67,12 +69,34 @@ TEST_F(ServerTest, AServerThatGoesAwayIsReportedOnceAndFoundAgainLater)
     ASSERT_EQ(count("CEP"), 0);
     server.stop();
     EXPECT_FALSE(Statements::ExecQuery(QStringList(50, "INSERT INTO CEP (UF) VALUES ('PR')"), 10));
-    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na Gravação"), Has("connection"))));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na Gravação"), Has("A conexão com o servidor do banco de dados foi perdida"))));
     EXPECT_THROW(count("CEP"), EDatabaseError);
 
     server.start();
     EXPECT_TRUE(Statements::ExecQuery("INSERT INTO CEP (UF) VALUES ('PR')"));
     EXPECT_EQ(count("CEP"), 1);
+}
+
+TEST_F(ServerTest, AfterARestartEveryKindOfCallWorksAtItsFirstTry)
+{
+    const auto insert = [] { return Statements::ExecQuery("INSERT INTO CEP (UF) VALUES ('PR')"); };
+    const std::pair<const char*, std::function<bool()>> calls[] = {
+        {"read", [this] { return count("CEP") >= 0; }},
+        {"key", [] { return Keys::GeraProximoRegistro("GEN_NR_KEY_ID", 1) > 0; }},
+        {"write", insert},
+        {"list", [] { return Statements::ExecQuery(QStringList(3, "INSERT INTO CEP (UF) VALUES ('SC')"), 2); }},
+        {"unit", [&] { return Statements::Atomically(insert); }},
+        {"lock", [&] { return Locks::Atomically({"CEP", "PR"}, insert); }},
+    };
+    for (const auto& [kind, call] : calls)
+        EXPECT_TRUE(call()) << kind; // each has its statements prepared on the old connection
+    for (const auto& [kind, call] : calls) {
+        server.stop();
+        server.start();
+        EXPECT_TRUE(call()) << kind;
+        EXPECT_THAT(boxes.takeTexts(), IsEmpty()) << kind;
+    }
+    EXPECT_EQ(count("CEP"), 2 * 3 + 2 * 3);
 }
 
 TEST_F(UconectaTest, ExportConnectionsOpenOnFirstUseAndNameTheLibraryOfTheirVersion)

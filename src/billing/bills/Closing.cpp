@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
 #include "platform/system/Clock.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 
 namespace kq {
@@ -86,7 +87,7 @@ bool handOver(int bill, int lot, const Receivable& receivable)
         return false;
     closeBill(bill, lot, "C");
     // An update would fail if another workstation is closing the lot too; the lock waits for its turn.
-    Statements::FirstRow("SELECT ID FROM FAT_FECHAMENTO_LOTE WHERE ID = ? WITH LOCK", {lot});
+    Locks::Take({"FAT_FECHAMENTO_LOTE", QString::number(lot)});
     Statements::ExecQuery("UPDATE FAT_FECHAMENTO_LOTE SET STATUS = 'F', DT_FECHAMENTO = ? WHERE ID = ?",
                           {receivable.date, lot});
     receivable.insertHeader();

@@ -3,6 +3,7 @@
 #include "forms/util/Formatting.h"
 #include "platform/core/Numbers.h"
 #include "platform/system/Clock.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "session/Users.h"
 
@@ -61,15 +62,14 @@ struct Attempt {
     QString number;
 };
 
-/// Creates the lot that `next` names, unless it exists. The insurer's row is locked from reading the sequence to
-/// writing it: otherwise two workstations would pick one number, or one would take the other's new lot for its own.
+/// Creates the lot that `next` names, unless it exists. The insurer is locked from reading the sequence to writing
+/// it: otherwise two workstations would pick one number, or one would take the other's new lot for its own.
 Attempt createLot(int insurer, int key, QString (*next)(int insurer))
 {
     Attempt attempt;
     std::optional<EConvertError> noDate;
     std::optional<EDatabaseError> unrecorded; // reported later, since no box may wait while the lock is held
-    const bool committed = Statements::Atomically([&] {
-        Statements::FirstRow("SELECT COD FROM CONVENIOS WHERE COD = ? WITH LOCK", {insurer});
+    const bool committed = Locks::Atomically({"CONVENIOS", QString::number(insurer)}, [&] {
         try {
             attempt.number = next(insurer);
         } catch (const EConvertError& error) {

@@ -10,6 +10,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Catalogue.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 
 #include <ranges>
@@ -46,10 +47,9 @@ QString reasonText(const Row& visit)
 /// The month's ready visits that no line will hold, with why, in one box; nothing when there is none.
 QString leftOutBox(const QString& month)
 {
-    const auto visits =
-        Statements::Rows(Format("SELECT X.COD_ID, P.NOME, V.IDADE, %s AS MOTIVO", LeftOutReason()) +
-                             ReadyVisits(LeftOutReason() + " IS NOT NULL") + " ORDER BY X.COD_ID",
-                         {month});
+    const auto visits = Statements::Rows(Format("SELECT X.COD_ID, P.NOME, V.IDADE, %s AS MOTIVO", LeftOutReason()) +
+                                             ReadyVisits(LeftOutReason() + " IS NOT NULL") + " ORDER BY X.COD_ID",
+                                         {month});
     if (visits.empty())
         return {};
     QStringList lines{Format("Os atendimentos abaixo ficaram fora da produção do BPA de %s/%s e continuam prontos"
@@ -174,10 +174,12 @@ bool BpaStaging::fatBpaSumarizaMovimento(const QString& nrCnes, const QString& c
     fatBpaLoadConsolidadoIdade(competenciaBPA, nrCnes, statements, pbPrincipal);
     fatBpaLoadIndividualizado(competenciaBPA, nrCnes, statements, pbPrincipal);
     const QString leftOut = leftOutBox(competenciaBPA);
-    // Half a month must never be left: its export would mark the missing visits as exported too.
-    const bool staged = statements.size() == 1 || Statements::Atomically([&] {
-        return Statements::ExecQuery(statements, BlockSize, pbPrincipal) && fatBpaAjustaFolhaSequencia(competenciaBPA);
-    });
+    // Half a month must never be left: its export would mark the missing visits as exported too. Under the month's
+    // lock, a second workstation staging it waits and then replaces the first one's lines instead of adding to them.
+    const bool staged = statements.size() == 1 || Locks::Atomically({Table, competenciaBPA}, [&] {
+                            return Statements::ExecQuery(statements, BlockSize, pbPrincipal) &&
+                                   fatBpaAjustaFolhaSequencia(competenciaBPA);
+                        });
     if (staged && !leftOut.isEmpty())
         Dialogs::Warning(leftOut);
     return staged;

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/SqlText.h"
+#include "session/Locks.h"
 #include "session/SqlLiterals.h"
 #include "session/Statements.h"
 
@@ -72,18 +73,23 @@ private:
 /// Decides between insert and update, and adds, only when it runs: callers build many texts before running any.
 /// A counter that holds no number starts again at one in its own row, so that no second counter of the same key
 /// appears beside it.
+/// The counter's lock comes first: two workstations adding to one counter at once would make the later one fail.
 QString counterStatement(const Row& visit)
 {
-    return SqlWithValues(
-        "MERGE INTO PA_CIH_CONSOLIDADO C"
-        " USING (SELECT ? AS PROCEDIMENTO, ? AS MES, ? AS FONTE, ? AS OPERADORA FROM RDB$DATABASE) V"
-        " ON C.CO_PROCEDIMENTO = V.PROCEDIMENTO AND C.DT_COMPETENCIA = V.MES"
-        " AND C.CD_FONTE_REMUNERACAO = V.FONTE AND C.REG_OPS = V.OPERADORA"
-        " WHEN MATCHED THEN UPDATE SET NU_QUANTIDADE ="
-        " IIF(TRIM(C.NU_QUANTIDADE) SIMILAR TO '[0-9]+', CAST(C.NU_QUANTIDADE AS BIGINT), 0) + 1"
-        " WHEN NOT MATCHED THEN INSERT (CO_PROCEDIMENTO, DT_COMPETENCIA, CD_FONTE_REMUNERACAO, REG_OPS, NU_QUANTIDADE)"
-        " VALUES (V.PROCEDIMENTO, V.MES, V.FONTE, V.OPERADORA, '1')",
-        {visit.text("PROC_REA"), visit.text("COMPT"), visit.text("FONTE_REMU"), visit.text("REG_OPS")});
+    const QStringList key{visit.text("PROC_REA"), visit.text("COMPT"), visit.text("FONTE_REMU"), visit.text("REG_OPS")};
+    return Locks::Around(
+        {"PA_CIH_CONSOLIDADO", key.join('|')},
+        SqlWithValues(
+            "MERGE INTO PA_CIH_CONSOLIDADO C"
+            " USING (SELECT ? AS PROCEDIMENTO, ? AS MES, ? AS FONTE, ? AS OPERADORA FROM RDB$DATABASE) V"
+            " ON C.CO_PROCEDIMENTO = V.PROCEDIMENTO AND C.DT_COMPETENCIA = V.MES"
+            " AND C.CD_FONTE_REMUNERACAO = V.FONTE AND C.REG_OPS = V.OPERADORA"
+            " WHEN MATCHED THEN UPDATE SET NU_QUANTIDADE ="
+            " IIF(TRIM(C.NU_QUANTIDADE) SIMILAR TO '[0-9]+', CAST(C.NU_QUANTIDADE AS BIGINT), 0) + 1"
+            " WHEN NOT MATCHED THEN INSERT (CO_PROCEDIMENTO, DT_COMPETENCIA, CD_FONTE_REMUNERACAO, REG_OPS, NU_QUANTIDADE)"
+            " VALUES (V.PROCEDIMENTO, V.MES, V.FONTE, V.OPERADORA, '1')",
+            {key[0], key[1], key[2], key[3]}) +
+            ";");
 }
 
 } // namespace
@@ -91,11 +97,19 @@ QString counterStatement(const Row& visit)
 QString CihStaging::GeraDadosCIHInternado(int CD_INTERNACAO)
 {
     const Row data = Statements::FirstRow("SELECT * FROM PP_INT_GET_DADOS_CIH(?)", {CD_INTERNACAO});
-    const Stay admission(CihAdmissions, data.integer("INTERNAMENTO"), data.text("PRONT"), data);
-    if (!data || admission.exported())
+    if (!data)
         return {};
-    const QString statement = admission.statement();
-    Statements::ExecQuery(statement);
+    // What is staged is read after the lock, so that a second workstation updates the row that the first inserted.
+    QString statement;
+    const LockOwner stay{CihAdmissions.table,
+                         data.text("PRONT") + "|" + FormatDateTime("yyyymmddhhnnss", data.dateTime("DT_INT"))};
+    Locks::Atomically(stay, [&] {
+        const Stay admission(CihAdmissions, data.integer("INTERNAMENTO"), data.text("PRONT"), data);
+        if (admission.exported())
+            return true;
+        statement = admission.statement();
+        return Statements::ExecQuery(statement);
+    });
     return statement;
 }
 

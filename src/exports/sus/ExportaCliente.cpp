@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
+#include "session/Locks.h"
 
 namespace kq {
 namespace {
@@ -84,8 +85,10 @@ bool TExportaCliente::SaveData()
     if (refused())
         return false;
     const ColumnValues row = ColumnValues{{"REGISTRO", REGISTRO()}} + row_.values();
-    return writeSus(isClienteExportado() ? UpdateStatement("PACIENTES", row, {"REGISTRO"}, {"STATUS"})
-                                         : InsertStatement("PACIENTES", row));
+    return Locks::Holding({"SUS.PACIENTES", REGISTRO()}, [&] {
+        return writeSus(isClienteExportado() ? UpdateStatement("PACIENTES", row, {"REGISTRO"}, {"STATUS"})
+                                             : InsertStatement("PACIENTES", row));
+    });
 }
 
 QString TExportaCliente::DocumentKind(const QString& name)

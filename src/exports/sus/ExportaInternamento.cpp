@@ -1,6 +1,7 @@
 #include "exports/sus/ExportaInternamento.h"
 
 #include "platform/core/Format.h"
+#include "session/Locks.h"
 
 namespace kq {
 
@@ -70,8 +71,11 @@ bool TExportaInternamento::SaveData()
 {
     if (refused())
         return false;
-    const ColumnValues key{{"NR_INTERNACAO", GetNR_INTERNACAO()}, {"REGISTRO", REGISTRO()}};
-    return writeSus(InsertStatement("INTERNACOES", key + row_.values()));
+    // The patient's next number is taken under the patient's lock: two workstations would otherwise take the same.
+    return Locks::Holding({"SUS.INTERNACOES", REGISTRO()}, [this] {
+        const ColumnValues key{{"NR_INTERNACAO", GetNR_INTERNACAO()}, {"REGISTRO", REGISTRO()}};
+        return writeSus(InsertStatement("INTERNACOES", key + row_.values()));
+    });
 }
 
 } // namespace kq

@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "session/Locks.h"
 
 namespace kq {
 
@@ -35,16 +36,22 @@ bool TExportaMedico::isMedicoExportado() const
 
 bool TExportaMedico::refused() const
 {
-    return Refuse(CRM().toLongLong() != 0
-                      ? QString()
-                      : Format("O médico %d - %s não possui CRM no cadastro. Nada foi exportado para o SUS.", code_,
-                               NOME()));
+    return Refuse(
+        CRM().toLongLong() != 0
+            ? QString()
+            : Format("O médico %d - %s não possui CRM no cadastro. Nada foi exportado para o SUS.", code_, NOME()));
 }
 
 bool TExportaMedico::SaveData()
 {
     if (refused())
         return false;
+    // Under the doctor's lock, a second workstation exporting the same doctor finds the row and updates it.
+    return Locks::Holding({"SUS.MEDICOS", CRM()}, [this] { return saveDoctor(); });
+}
+
+bool TExportaMedico::saveDoctor()
+{
     if (!isMedicoExportado())
         return writeSus(InsertStatement("MEDICOS", row_.values()));
 

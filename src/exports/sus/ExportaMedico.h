@@ -50,6 +50,7 @@ public:
     ExportField<> ATIVOCORPOCLINICO{row_, "ATIVOCORPOCLINICO", YesUnlessFalse, "T"};
 
 private:
+    bool saveDoctor();
     static QString Employment(const QString& value);
     // From our T and F to the capture program's S and N.
     static QString YesWhenTrue(const QString& flag);

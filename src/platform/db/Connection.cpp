@@ -74,13 +74,37 @@ std::shared_ptr<Attachment> TSQLConnection::attachment()
     return attachment_;
 }
 
+std::shared_ptr<Attachment> TSQLConnection::reattach()
+{
+    try {
+        return attachment();
+    } catch (const EDatabaseError& error) {
+        if (!error.isConnectionLost())
+            throw;
+        throw EDatabaseError(ConnectionLostText, error.ErrorCode());
+    }
+}
+
+/// The read-only transaction changes nothing, so a read is safe to run again.
+ResultSet TSQLConnection::read(const QString& sql, const Args& args, int maxRows)
+{
+    const std::shared_ptr<Attachment> current = attachment();
+    try {
+        return current->run(nullptr, sql, args, maxRows);
+    } catch (const EDatabaseError&) {
+        if (!current->lost())
+            throw;
+    }
+    return reattach()->run(nullptr, sql, args, maxRows);
+}
+
 ResultSet TSQLConnection::query(const QString& sql, const Args& args, int maxRows)
 {
     if (unitOfWork_)
         return unitOfWork_->query(sql, args, maxRows);
     if (IsQuery(sql)) {
         try {
-            return attachment()->run(nullptr, sql, args, maxRows);
+            return read(sql, args, maxRows);
         } catch (const EDatabaseError& error) {
             if (error.ErrorCode() != isc_read_only_trans) // a selectable procedure may write
                 throw;

@@ -34,8 +34,9 @@ private:
     QMap<QString, QString> values_;
 };
 
-/// A connection to one Firebird database. It opens on first use, and after the server went away the next use tries
-/// to reach it again. Errors are thrown as EDatabaseError.
+/// A connection to one Firebird database. It opens on first use. A server that went away while the connection stood
+/// idle is noticed by the next call: a read, or the start of a transaction, then runs once more on a new connection;
+/// a write that has reached the server is never repeated. Errors are thrown as EDatabaseError.
 ///
 /// A statement's parameters are written `?` or `:NAME` and take `args` in order of appearance.
 class TSQLConnection : public QObject {
@@ -86,6 +87,9 @@ public:
 
     /// The client's handle, for this folder only.
     std::shared_ptr<Attachment> attachment();
+    /// After a call found the server gone, before anything was sent that could change data: a new handle, or the
+    /// error that says that the connection was lost.
+    std::shared_ptr<Attachment> reattach();
 
 signals:
     void closingDataSets();
@@ -95,6 +99,7 @@ private:
     friend class UnitOfWork;
 
     std::shared_ptr<Attachment> attach() const;
+    ResultSet read(const QString& sql, const Args& args, int maxRows);
     std::unique_ptr<UnitOfWork> takeStarted(const TTransactionDesc& transaction);
 
     std::shared_ptr<Attachment> attachment_;

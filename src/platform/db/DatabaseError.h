@@ -4,6 +4,10 @@
 
 namespace kq {
 
+inline constexpr auto ConnectionLostText = "A conexão com o servidor do banco de dados foi perdida.";
+inline constexpr auto LockTimeoutText =
+    "Este registro está sendo usado em outra estação de trabalho. Aguarde um instante e tente novamente.";
+
 /// What the server refused, in its own words, or a misuse of a dataset.
 class EDatabaseError : public Exception {
 public:
@@ -18,6 +22,8 @@ public:
     /// Another transaction changed the row first. Trying again may work.
     bool isConflict() const;
     bool isConnectionLost() const;
+    /// Another workstation held the row for longer than a lock is waited for.
+    bool isLockTimeout() const;
 
 private:
     long errorCode_;

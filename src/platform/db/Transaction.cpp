@@ -10,9 +10,16 @@ namespace {
 int innerUnits = 0;
 }
 
-Transaction::Transaction(TSQLConnection& connection)
-    : attachment_(connection.attachment()), handle_(attachment_->startWriteTransaction().release())
+Transaction::Transaction(TSQLConnection& connection) : attachment_(connection.attachment()), handle_(nullptr)
 {
+    try {
+        handle_ = attachment_->startWriteTransaction().release();
+    } catch (const EDatabaseError&) {
+        if (!attachment_->lost())
+            throw;
+        attachment_ = connection.reattach(); // nothing was sent yet
+        handle_ = attachment_->startWriteTransaction().release();
+    }
 }
 
 Transaction::~Transaction()

@@ -22,6 +22,27 @@ QString describe(Firebird::IStatus* status)
     return message.replace("\n-", "\n");
 }
 
+bool mentions(Firebird::IStatus* status, long code)
+{
+    for (const intptr_t* item = status->getErrors(); item[0] != isc_arg_end; item += 2)
+        if (item[0] == isc_arg_gds && item[1] == code)
+            return true;
+    return false;
+}
+
+/// The user reads these in Portuguese: the engine's words would tell them nothing.
+EDatabaseError errorOf(Firebird::IStatus* status)
+{
+    const long code = status->getErrors()[1];
+    if (mentions(status, isc_lock_timeout))
+        return EDatabaseError(LockTimeoutText, isc_lock_timeout);
+    const EDatabaseError error(describe(status), code);
+    // A server that cannot be reached at all is better described in the engine's words, which name it.
+    if (error.isConnectionLost() && code != isc_network_error)
+        return EDatabaseError(ConnectionLostText, code);
+    return error;
+}
+
 } // namespace
 
 Firebird::IMaster* master()
@@ -39,7 +60,7 @@ void Status::checkException(Status* self)
 {
     if (!self->dirty || !(self->getState() & Firebird::IStatus::STATE_ERRORS))
         return;
-    const EDatabaseError error(describe(self->status), self->getErrors()[1]);
+    const EDatabaseError error = errorOf(self->status);
     if (self->connectionLost_ && error.isConnectionLost())
         *self->connectionLost_ = true;
     throw error;
