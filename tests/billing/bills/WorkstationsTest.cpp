@@ -1,23 +1,18 @@
+#include "support/Workstations.h"
 #include "billing/bills/Bills.h"
 #include "billing/bills/Closing.h"
 #include "session/Statements.h"
 #include "support/Fixtures.h"
 #include "support/Server.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
-
 namespace kq::test {
 namespace {
 
-constexpr int Workstations = 8;
+constexpr int Count = 8;
 constexpr int Rounds = 5;
 constexpr int Insurer = 3;
 constexpr int SharedLot = 900;
-constexpr auto WorkstationVariable = "KQ_TEST_WORKSTATION";
 
-/// The test starts its own program once for each workstation, with the server's address in the environment.
 class WorkstationsTest : public DatabaseTest, public Bills, public Closing {
 protected:
     WorkstationsTest() : DatabaseTest("sample") {}
@@ -31,57 +26,29 @@ protected:
         return bill;
     }
 
-    void work(const QStringList& address)
+    void work()
     {
-        database.Host = address[0];
-        database.Port = address[1].toInt();
-        database.Password = address[2];
-        database.DatabaseFile = address[3];
-        TKQCprInfo::write("Principal", database);
-
-        sql("INSERT INTO PRONTAS DEFAULT VALUES");
-        for (QDeadlineTimer deadline(60'000); count("PRONTAS") < Workstations && !deadline.hasExpired();)
-            QThread::msleep(5);
+        Workstations::lineUp(*conecta.SQLCnPrincipal, Count, 0);
         for (int round = 0; round < Rounds; ++round) {
             EXPECT_TRUE(FatFechamentoContaFinanceiro(Insurer, newBill(), 11));
             EXPECT_TRUE(FatFechamentoContaFinanceiro(Insurer, newBill(), 11, SharedLot, clock.moment));
             EXPECT_TRUE(fatFechamentoConta(Insurer, newBill(), FatNovoLote(Insurer, false, false), "P"));
         }
     }
-
-    static void runWorkstations(const TDatabaseParams& served)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(WorkstationVariable,
-                           Format("%s\n%d\n%s\n%s", served.Host, served.Port, served.Password, served.DatabaseFile));
-        std::array<QProcess, Workstations> processes;
-        for (QProcess& process : processes) {
-            process.setProcessEnvironment(environment);
-            process.setProcessChannelMode(QProcess::MergedChannels);
-            process.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=WorkstationsTest.*"});
-        }
-        const QDeadlineTimer deadline(150'000);
-        for (QProcess& process : processes) {
-            const bool passed = process.waitForFinished(int(deadline.remainingTime())) &&
-                                process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-            EXPECT_TRUE(passed) << process.readAll().toStdString();
-        }
-    }
 };
 
 TEST_F(WorkstationsTest, EightBillOneInsurerAtOnce)
 {
-    if (qEnvironmentVariableIsSet(WorkstationVariable))
-        return work(qEnvironmentVariable(WorkstationVariable).split('\n'));
+    if (Workstations::joined())
+        return work();
 
     const Server server;
     const TDatabaseParams served = server.serve(database);
     TKQCprInfo::write("Principal", served);
-    sql("CREATE TABLE PRONTAS (N INTEGER)");
     insert("FAT_FECHAMENTO_LOTE", {{"ID", SharedLot}, {"CD_CONVENIO", Insurer}, {"NR_LOTE", "01/2025"}});
-    runWorkstations(served);
+    Workstations::run({{"Principal", served}}, Count);
 
-    constexpr int Each = Workstations * Rounds;
+    constexpr int Each = Count * Rounds;
     EXPECT_EQ(FatGetSequenciaLote(Insurer), Format("%.9d", 2 * Each));
     EXPECT_THAT(rows("SELECT TP_FECHAMENTO, COUNT(*), COUNT(DISTINCT CD_FECHAMENTO_LOTE) FROM FAT_FATURAMENTO"
                      " WHERE CD_CONVENIO = ? GROUP BY 1 ORDER BY 1",
