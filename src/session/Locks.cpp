@@ -10,29 +10,34 @@
 namespace kq {
 namespace {
 
-/// The owner's row is added the first time. An insert that meets one that another workstation has not committed
-/// yet waits for it, is refused once it is, and then locks the row as any later workstation does.
+/// The owner's row is added the first time, in a transaction of its own that ends at once: a row that another
+/// workstation had only just inserted would otherwise hold this one up, outside the lock's wait and without its
+/// message. `header` declares the parameters and the answer, or the variable; `then` is run under the lock.
 QString lockBlock(const QString& header, const QString& owner, const QString& key, const QString& then)
 {
-    return Format("EXECUTE BLOCK %s AS DECLARE TOMADO INTEGER; BEGIN"
-                  " IF (NOT EXISTS (SELECT 1 FROM GLO_BLOQUEIO WHERE NM_DONO = %s AND DS_CHAVE = %s)) THEN"
+    const QString row = Format("FROM GLO_BLOQUEIO WHERE NM_DONO = %s AND DS_CHAVE = %s", owner, key);
+    return Format("EXECUTE BLOCK %s BEGIN"
+                  " IF (NOT EXISTS (SELECT 1 %s)) THEN IN AUTONOMOUS TRANSACTION DO"
                   " BEGIN INSERT INTO GLO_BLOQUEIO (NM_DONO, DS_CHAVE) VALUES (%s, %s);"
-                  " WHEN GDSCODE unique_key_violation DO TOMADO = 0; END"
-                  " SELECT 1 FROM GLO_BLOQUEIO WHERE NM_DONO = %s AND DS_CHAVE = %s WITH LOCK INTO TOMADO;%s END",
-                  header, owner, key, owner, key, owner, key, then);
+                  " WHEN GDSCODE unique_key_violation DO BEGIN END END"
+                  " SELECT 1 %s WITH LOCK INTO TOMADO;%s END",
+                  header, row, owner, key, row, then);
 }
 
+/// Answers 1 when the lock was taken.
 const QString& lockStatement()
 {
-    static const QString statement =
-        lockBlock("(DONO VARCHAR(31) = ?, CHAVE VARCHAR(250) = ?)", ":DONO", ":CHAVE", QString());
+    static const QString statement = lockBlock(
+        "(DONO VARCHAR(31) = ?, CHAVE VARCHAR(250) = ?) RETURNS (TOMADO INTEGER) AS", ":DONO", ":CHAVE", " SUSPEND;");
     return statement;
 }
 
-void lock(Transaction& transaction, const LockOwner& owner)
+template <typename Runner>
+void lock(Runner& runner, const LockOwner& owner)
 {
     const Hourglass waiting;
-    transaction.execute(lockStatement(), {owner.table, owner.key});
+    if (runner.query(lockStatement(), {owner.table, owner.key}).first().integer("TOMADO") != 1)
+        throw EDatabaseError(LockTimeoutText);
 }
 
 } // namespace
@@ -50,8 +55,7 @@ void Locks::Take(const LockOwner& owner)
     TSQLConnection& connection = TSQLConnection::main();
     if (!connection.InTransaction())
         throw EDatabaseError("Um bloqueio só vale dentro de uma transação");
-    const Hourglass waiting;
-    connection.execute(lockStatement(), {owner.table, owner.key});
+    lock(connection, owner);
 }
 
 bool Locks::Holding(const LockOwner& owner, const std::function<bool()>& work)
@@ -76,7 +80,7 @@ bool Locks::Holding(const LockOwner& owner, const std::function<bool()>& work)
 
 QString Locks::Around(const LockOwner& owner, const QString& statements)
 {
-    return lockBlock(QString(), SqlLiteral(owner.table), SqlLiteral(owner.key), " " + statements);
+    return lockBlock("AS DECLARE TOMADO INTEGER;", SqlLiteral(owner.table), SqlLiteral(owner.key), " " + statements);
 }
 
 } // namespace kq

@@ -59,11 +59,14 @@ std::shared_ptr<Attachment> TSQLConnection::attach() const
     const QString database = param({"Database"});
     if (database.isEmpty())
         throw EDatabaseError("O local do banco de dados não foi configurado");
+    bool given = false;
+    const int lockTimeout = param({"LockTimeout"}).toInt(&given);
     return std::make_shared<Attachment>(Attachment::Login{.database = database,
                                                           .user = param({"UserName", "User_Name"}),
                                                           .password = param({"Password"}),
                                                           .role = param({"RoleName"}),
-                                                          .utf8 = TrimUpper(param({"ServerCharSet"})) == "UTF8"});
+                                                          .utf8 = TrimUpper(param({"ServerCharSet"})) == "UTF8",
+                                                          .lockTimeoutSeconds = given ? lockTimeout : 30});
 }
 
 std::shared_ptr<Attachment> TSQLConnection::attachment()

@@ -47,7 +47,8 @@ public:
     ~TSQLConnection() override;
 
     /// "Database" is "host/port:path", or a bare path for the embedded engine. Also read: "UserName" (or
-    /// "User_Name"), "Password", "RoleName" and "ServerCharSet". Text travels as UTF8 when the last one says so and
+    /// "User_Name"), "Password", "RoleName", "ServerCharSet" and "LockTimeout" (seconds that a write waits for a row
+    /// that another workstation holds, 30 unless given). Text travels as UTF8 when the last one says so and
     /// otherwise as WIN1252, which is also how a database without a character set is read.
     ConnectionParams Params;
     /// Used for whatever `Params` leaves empty.

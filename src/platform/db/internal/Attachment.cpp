@@ -15,18 +15,9 @@ namespace {
 
 constexpr int CachedStatements = 200;
 constexpr int ConnectTimeoutSeconds = 10;
-constexpr unsigned char LockTimeoutSeconds = 30;
 
 constexpr unsigned char ReadOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
                                       isc_tpb_nowait};
-constexpr unsigned char ReadWrite[] = {isc_tpb_version3,
-                                       isc_tpb_write,
-                                       isc_tpb_read_committed,
-                                       isc_tpb_rec_version,
-                                       isc_tpb_wait,
-                                       isc_tpb_lock_timeout,
-                                       1,
-                                       LockTimeoutSeconds};
 
 bool beginsWith(const QString& sql, std::initializer_list<QStringView> keywords)
 {
@@ -78,7 +69,9 @@ bool IsQuery(const QString& sql)
     return beginsWith(sql, {u"SELECT", u"WITH"});
 }
 
-Attachment::Attachment(const Login& login) : utf8_(login.utf8), statements_(CachedStatements)
+Attachment::Attachment(const Login& login)
+    : utf8_(login.utf8), lockTimeout_(static_cast<unsigned char>(std::clamp(login.lockTimeoutSeconds, 1, 255))),
+      statements_(CachedStatements)
 {
     const QByteArray block = loginBlock(login);
     const client::Ref<IProvider> provider(client::master()->getDispatcher());
@@ -113,7 +106,15 @@ ITransaction* Attachment::readTransaction()
 
 client::Ref<ITransaction> Attachment::startWriteTransaction()
 {
-    return client::Ref<ITransaction>(handle_->startTransaction(&status_, sizeof ReadWrite, ReadWrite));
+    const unsigned char readWrite[] = {isc_tpb_version3,
+                                       isc_tpb_write,
+                                       isc_tpb_read_committed,
+                                       isc_tpb_rec_version,
+                                       isc_tpb_wait,
+                                       isc_tpb_lock_timeout,
+                                       1,
+                                       lockTimeout_};
+    return client::Ref<ITransaction>(handle_->startTransaction(&status_, sizeof readWrite, readWrite));
 }
 
 ResultSet Attachment::run(ITransaction* transaction, const QString& sql, const Args& args, int maxRows)

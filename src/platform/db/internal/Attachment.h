@@ -16,6 +16,8 @@ public:
     struct Login {
         QString database, user, password, role;
         bool utf8 = false;
+        /// How long a write waits for a row that another transaction holds.
+        int lockTimeoutSeconds = 30;
     };
 
     explicit Attachment(const Login& login);
@@ -41,6 +43,7 @@ private:
     void letGoOfTables();
 
     bool utf8_;
+    unsigned char lockTimeout_;
     bool lost_ = false;
     client::Status status_{&lost_};
     client::Ref<Firebird::IAttachment> handle_;

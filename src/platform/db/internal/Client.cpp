@@ -34,7 +34,8 @@ bool mentions(Firebird::IStatus* status, long code)
 EDatabaseError errorOf(Firebird::IStatus* status)
 {
     const long code = status->getErrors()[1];
-    if (mentions(status, isc_lock_timeout))
+    // A lock that was not had in time is a read conflict, and an update that was not is a lock time-out.
+    if (mentions(status, isc_read_conflict) || mentions(status, isc_lock_timeout))
         return EDatabaseError(LockTimeoutText, isc_lock_timeout);
     const EDatabaseError error(describe(status), code);
     // A server that cannot be reached at all is better described in the engine's words, which name it.
