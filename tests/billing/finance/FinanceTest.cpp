@@ -2,6 +2,7 @@
 #include "billing/finance/FinanceRegistries.h"
 #include "billing/finance/FinanceTransactions.h"
 #include "forms/util/Formatting.h"
+#include "session/Statements.h"
 #include "support/FailingWrites.h"
 #include "support/Fixtures.h"
 
@@ -87,6 +88,35 @@ TEST_F(FinanceTest, DuplicatesDoNotCountTheRecordBeingEdited)
     EXPECT_EQ(finGetIdResponsavelFinanceiro("34236671255"), 1);
     EXPECT_TRUE(finExisteResponsavelFinanceiro("34236671255", 2));
     EXPECT_FALSE(finExisteResponsavelFinanceiro("34236671255", 1));
+}
+
+TEST_F(FinanceTest, OfTwoWorkstationsSavingOneDocumentTheLaterIsToldItExists)
+{
+    payByCheque(1);
+    const auto other = otherWorkstation();
+    const std::pair<const char*, QString> saved[] = {
+        {"payable", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, NR_DOCUMENTO) VALUES (6, 2, 'NF-10')"},
+        {"receivable", "INSERT INTO FIN_RECEBIMENTO (ID, NR_DOCUMENTO) VALUES (99, 'Lote [ 000000001 ]')"},
+        {"cheque", "INSERT INTO FIN_CHEQUES (ID, CD_BANCO, AGENCIA, DV_AGENCIA, CONTA, NR_CHEQUE)"
+                   " VALUES (2, 990, '0412', 'X', '20931', '000045')"},
+    };
+    for (const auto& [document, statement] : saved) {
+        try {
+            other->execute(statement);
+            ADD_FAILURE() << document << " saved twice";
+        } catch (const EDatabaseError& error) {
+            EXPECT_THAT(Statements::GloCommonGetMsgErroDataset(error.Message(), ukInsert),
+                        Has("Registro não pode ser incluído! Já existe outro registro com o mesmo CÓDIGO."))
+                << document;
+        }
+    }
+    // Another cheque of the same account, the same number from another supplier, and a receivable without number
+    // are no duplicates.
+    other->execute("INSERT INTO FIN_CHEQUES (ID, CD_BANCO, AGENCIA, DV_AGENCIA, CONTA, NR_CHEQUE)"
+                   " VALUES (3, 990, '0412', 'X', '20931', '000046')");
+    other->execute("INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, NR_DOCUMENTO) VALUES (7, 1, 'NF-10')");
+    for (const int id : {100, 101})
+        other->execute("INSERT INTO FIN_RECEBIMENTO (ID) VALUES (?)", {id});
 }
 
 TEST_F(FinanceTest, ASettlementLeadsToItsLaunch)
