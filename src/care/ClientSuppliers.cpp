@@ -51,10 +51,16 @@ bool writeAndLink(const QString& statement, const Args& args, int client, int su
 
 /// Records are linked by their document, so a client and a supplier of one document share a lock, and so do two
 /// workstations sending one record. A record without a document has one of its own.
-LockOwner ownerOf(const QString& document, const QString& record)
+void underDocumentLock(const Row& record, const char* document, const QString& ownKey,
+                       const std::function<void()>& send)
 {
-    const QString digits = Validators::SomenteNumeros(document);
-    return {"GLO_CLIFOR", digits.isEmpty() ? record : digits};
+    if (!record)
+        return;
+    const QString digits = Validators::SomenteNumeros(record.text(document));
+    Locks::Atomically({"GLO_CLIFOR", digits.isEmpty() ? ownKey : digits}, [&] {
+        send();
+        return true;
+    });
 }
 
 } // namespace
@@ -91,13 +97,7 @@ bool ClientSuppliers::AjustaFornecedorCliente(int CD_FORNECEDOR)
 
 void ClientSuppliers::SendClienteToFornecedor(int CD_CLIENTE)
 {
-    const Row read = readClient(CD_CLIENTE);
-    if (!read)
-        return;
-    Locks::Atomically(ownerOf(read.text("CPF_CLI"), Format("C%d", CD_CLIENTE)), [&] {
-        sendClient(CD_CLIENTE);
-        return true;
-    });
+    underDocumentLock(readClient(CD_CLIENTE), "CPF_CLI", Format("C%d", CD_CLIENTE), [&] { sendClient(CD_CLIENTE); });
 }
 
 void ClientSuppliers::sendClient(int CD_CLIENTE)
@@ -120,13 +120,8 @@ void ClientSuppliers::sendClient(int CD_CLIENTE)
 
 void ClientSuppliers::SendFornecedorToCliente(int CD_FORNECEDOR)
 {
-    const Row read = readSupplier(CD_FORNECEDOR);
-    if (!read)
-        return;
-    Locks::Atomically(ownerOf(read.text("CGC"), Format("F%d", CD_FORNECEDOR)), [&] {
-        sendSupplier(CD_FORNECEDOR);
-        return true;
-    });
+    underDocumentLock(readSupplier(CD_FORNECEDOR), "CGC", Format("F%d", CD_FORNECEDOR),
+                      [&] { sendSupplier(CD_FORNECEDOR); });
 }
 
 void ClientSuppliers::sendSupplier(int CD_FORNECEDOR)

@@ -13,6 +13,8 @@ namespace {
 /// The owner's row is added the first time, in a transaction of its own that ends at once: a row that another
 /// workstation had only just inserted would otherwise hold this one up, outside the lock's wait and without its
 /// message. `header` declares the parameters and the answer, or the variable; `then` is run under the lock.
+constexpr int KeyLength = 250;
+
 QString lockBlock(const QString& header, const QString& owner, const QString& key, const QString& then)
 {
     const QString row = Format("FROM GLO_BLOQUEIO WHERE NM_DONO = %s AND DS_CHAVE = %s", owner, key);
@@ -36,7 +38,9 @@ template <typename Runner>
 void lock(Runner& runner, const LockOwner& owner)
 {
     const Hourglass waiting;
-    if (runner.query(lockStatement(), {owner.table, owner.key}).first().integer("TOMADO") != 1)
+    // Two owners whose keys begin alike would only take turns needlessly.
+    const QString key = owner.key.left(KeyLength);
+    if (runner.query(lockStatement(), {owner.table, key}).first().integer("TOMADO") != 1)
         throw EDatabaseError(LockTimeoutText);
 }
 
@@ -69,18 +73,13 @@ bool Locks::Holding(const LockOwner& owner, const std::function<bool()>& work)
         DataModule().logQuietly(error);
         return false;
     }
-    const bool done = work();
-    try {
-        held->commit(); // keeps the row, if it was new
-    } catch (const std::exception&) {
-        // the lock is let go all the same
-    }
-    return done;
+    return work();
 }
 
 QString Locks::Around(const LockOwner& owner, const QString& statements)
 {
-    return lockBlock("AS DECLARE TOMADO INTEGER;", SqlLiteral(owner.table), SqlLiteral(owner.key), " " + statements);
+    return lockBlock("AS DECLARE TOMADO INTEGER;", SqlLiteral(owner.table), SqlLiteral(owner.key.left(KeyLength)),
+                     " " + statements);
 }
 
 } // namespace kq

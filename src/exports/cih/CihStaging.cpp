@@ -72,8 +72,8 @@ private:
 
 /// Decides between insert and update, and adds, only when it runs: callers build many texts before running any.
 /// A counter that holds no number starts again at one in its own row, so that no second counter of the same key
-/// appears beside it.
-/// The counter's lock comes first: two workstations adding to one counter at once would make the later one fail.
+/// appears beside it. The counter's lock comes first: of two workstations adding to one counter at once, the later
+/// would fail.
 QString counterStatement(const Row& visit)
 {
     const QStringList key{visit.text("PROC_REA"), visit.text("COMPT"), visit.text("FONTE_REMU"), visit.text("REG_OPS")};
@@ -102,7 +102,7 @@ QString CihStaging::GeraDadosCIHInternado(int CD_INTERNACAO)
     // What is staged is read after the lock, so that a second workstation updates the row that the first inserted.
     QString statement;
     const LockOwner stay{CihAdmissions.table,
-                         data.text("PRONT") + "|" + FormatDateTime("yyyymmddhhnnss", data.dateTime("DT_INT"))};
+                         data.text("PRONT") + "|" + SqlLiterals::FormatDateTimeDB(data.dateTime("DT_INT"))};
     Locks::Atomically(stay, [&] {
         const Stay admission(CihAdmissions, data.integer("INTERNAMENTO"), data.text("PRONT"), data);
         if (admission.exported())

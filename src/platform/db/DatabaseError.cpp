@@ -24,11 +24,6 @@ bool EDatabaseError::isConflict() const
     return isOneOf(errorCode_, {isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout});
 }
 
-bool EDatabaseError::isLockTimeout() const
-{
-    return errorCode_ == isc_lock_timeout;
-}
-
 bool EDatabaseError::isConnectionLost() const
 {
     return isOneOf(errorCode_, {isc_network_error, isc_net_read_err, isc_net_write_err, isc_lost_db_connection,

@@ -22,8 +22,6 @@ public:
     /// Another transaction changed the row first. Trying again may work.
     bool isConflict() const;
     bool isConnectionLost() const;
-    /// Another workstation held the row for longer than a lock is waited for.
-    bool isLockTimeout() const;
 
 private:
     long errorCode_;
