@@ -44,10 +44,13 @@ TEST_F(LocksTest, WorkWhoseOwnerAnotherWorkstationHoldsWaitsThenSaysSoAndWritesN
 {
     sql("INSERT INTO EST_LOTE_ESTOQUE (CONTROL, CD_PRODUTO, LOTE, QUANTIDADE, VALOR) VALUES (4, 1, 'X', 10, 11)");
     const Waiting cases[] = {
-        {"month", {"PA_FATURAMENTO_BPA", "202503"},
+        {"month",
+         {"PA_FATURAMENTO_BPA", "202503"},
          [] { return BpaStaging::fatBpaSumarizaMovimento("9990011", "202503"); },
          "SELECT COUNT(*) FROM PA_FATURAMENTO_BPA"},
-        {"entry", {"ESTMOVICONTROL", "4"}, [] { return StockLots::EstGeraBarCodeSis(4); },
+        {"entry",
+         {"ESTMOVICONTROL", "4"},
+         [] { return StockLots::EstGeraBarCodeSis(4); },
          "SELECT COUNT(*) FROM EST_LOTE_ESTOQUE_ITENS WHERE CONTROL = 4"},
     };
     for (const Waiting& waiting : cases) {

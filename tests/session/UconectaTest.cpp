@@ -69,7 +69,8 @@ TEST_F(ServerTest, AServerThatGoesAwayIsReportedOnceAndFoundAgainLater)
     ASSERT_EQ(count("CEP"), 0);
     server.stop();
     EXPECT_FALSE(Statements::ExecQuery(QStringList(50, "INSERT INTO CEP (UF) VALUES ('PR')"), 10));
-    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na Gravação"), Has("A conexão com o servidor do banco de dados foi perdida"))));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na Gravação"),
+                                                     Has("A conexão com o servidor do banco de dados foi perdida"))));
     EXPECT_THROW(count("CEP"), EDatabaseError);
 
     server.start();
@@ -86,7 +87,10 @@ TEST_F(ServerTest, AfterARestartEveryKindOfCallWorksAtItsFirstTry)
         {"write", insert},
         {"list", [] { return Statements::ExecQuery(QStringList(3, "INSERT INTO CEP (UF) VALUES ('SC')"), 2); }},
         {"unit", [&] { return Statements::Atomically(insert); }},
-        {"lock", [&] { return Locks::Atomically({"CEP", "PR"}, insert); }},
+        {"lock",
+         [&] {
+             return Locks::Atomically({"CEP", "PR"}, insert);
+         }},
     };
     for (const auto& [kind, call] : calls)
         EXPECT_TRUE(call()) << kind; // each has its statements prepared on the old connection

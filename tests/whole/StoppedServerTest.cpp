@@ -26,7 +26,8 @@ TEST_F(StoppedServerTest, AnOpenWindowSaysSoKeepsWhatWasTypedAndSavesLater)
 
     server.stop();
     Click(window->BitBtn1);
-    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na gravação"), Has("A conexão com o servidor do banco de dados foi perdida"))));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na gravação"),
+                                                     Has("A conexão com o servidor do banco de dados foi perdida"))));
     EXPECT_EQ(window->KQDBEdit1->Text(), "TOLEDO");
 
     server.start();
