@@ -64,6 +64,9 @@ void Locks::Take(const LockOwner& owner)
 
 bool Locks::Holding(const LockOwner& owner, const std::function<bool()>& work)
 {
+    // Inside a unit of work everything commits together, and a lock of its own would wait for one the unit may hold.
+    if (TSQLConnection::main().InTransaction())
+        return Atomically(owner, work);
     std::optional<Transaction> held;
     try {
         held.emplace(TSQLConnection::main());

@@ -22,7 +22,7 @@ public:
     /// Statements::Atomically; a wait that ends without the lock leaves nothing written and says so in Portuguese.
     static bool Atomically(const LockOwner& owner, const std::function<bool()>& work);
     /// `work` after the lock, which it holds in a transaction of its own: for work that commits as it goes, or writes
-    /// to another database. Never inside work that holds the same lock already, which it would wait for.
+    /// to another database. Inside a unit of work it is Atomically.
     static bool Holding(const LockOwner& owner, const std::function<bool()>& work);
     /// The lock, inside a unit of work that has begun; it lasts until that ends. Throws when the wait ends without it.
     static void Take(const LockOwner& owner);

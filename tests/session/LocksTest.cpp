@@ -2,6 +2,7 @@
 
 #include "exports/bpa/BpaStaging.h"
 #include "platform/db/Transaction.h"
+#include "session/Statements.h"
 #include "stock/StockLots.h"
 #include "support/Fixtures.h"
 
@@ -69,6 +70,16 @@ TEST_F(LocksTest, WorkWhoseOwnerAnotherWorkstationHoldsWaitsThenSaysSoAndWritesN
         EXPECT_NE(value(waiting.written), before) << waiting.name;
     }
     EXPECT_THAT(log(), Has("sendo usado em outra estação de trabalho"));
+}
+
+TEST_F(LocksTest, WorkInsideAUnitThatHoldsTheLockAlreadyGoesOn)
+{
+    sql("INSERT INTO EST_LOTE_ESTOQUE (CONTROL, CD_PRODUTO, LOTE, QUANTIDADE, VALOR) VALUES (4, 1, 'X', 10, 11)");
+    EXPECT_TRUE(Statements::Atomically([] {
+        Locks::Take({"ESTMOVICONTROL", "4"});
+        return StockLots::EstGeraBarCodeSis(4);
+    }));
+    EXPECT_EQ(count("EST_LOTE_ESTOQUE_ITENS", "CONTROL = 4 AND LOTE = 'X'"), 10);
 }
 
 } // namespace
