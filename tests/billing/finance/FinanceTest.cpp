@@ -110,13 +110,17 @@ TEST_F(FinanceTest, OfTwoWorkstationsSavingOneDocumentTheLaterIsToldItExists)
                 << document;
         }
     }
-    // Another cheque of the same account, the same number from another supplier, and a receivable without number
-    // are no duplicates.
+    // Another cheque of the same account, the same number from another supplier, and receivables or one supplier's
+    // payables without number are no duplicates.
     other->execute("INSERT INTO FIN_CHEQUES (ID, CD_BANCO, AGENCIA, DV_AGENCIA, CONTA, NR_CHEQUE)"
                    " VALUES (3, 990, '0412', 'X', '20931', '000046')");
     other->execute("INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, NR_DOCUMENTO) VALUES (7, 1, 'NF-10')");
-    for (const int id : {100, 101})
+    for (const int id : {100, 101}) {
         other->execute("INSERT INTO FIN_RECEBIMENTO (ID) VALUES (?)", {id});
+        other->execute("INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR) VALUES (?, 2)", {id});
+    }
+    other->execute("UPDATE FIN_PAGAMENTO SET NR_DOCUMENTO = NULL WHERE ID = 7");
+    EXPECT_THROW(other->execute("UPDATE FIN_PAGAMENTO SET NR_DOCUMENTO = 'NF-10' WHERE ID = 100"), EDatabaseError);
 }
 
 TEST_F(FinanceTest, ASettlementLeadsToItsLaunch)
