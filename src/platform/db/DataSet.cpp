@@ -115,6 +115,7 @@ void TDataSet::openOn(ResultSet result)
 {
     if (result.columns)
         adoptColumns(result.columns->all());
+    forgetOrder();
     records_.clear();
     for (Row& row : result.rows) {
         QVariantList values = std::exchange(row, {}).values();
@@ -140,6 +141,7 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     view_.clear();
+    forgetOrder();
     records_.clear();
     rowsDropped();
     state_ = dsInactive;
@@ -163,6 +165,7 @@ void TDataSet::setFieldValue(TField& field, QVariant value)
 {
     if (examined_ && field.calculated_) {
         (*examined_)[field.index_] = std::move(value);
+        forgetOrder();
         return;
     }
     if (!Editing() || field.index_ < 0)
@@ -258,6 +261,7 @@ void TDataSet::Post()
     if (!Editing()) // a handler has cancelled or closed
         return;
     calculate(buffer_);
+    forgetOrder();
 
     Record& record = state_ == dsInsert ? records_[++lastId_] : *view_[position_];
     if (state_ == dsInsert)
@@ -292,6 +296,7 @@ void TDataSet::Delete()
     Cancel();
     const Record record = *view_[position_];
     view_.erase(view_.begin() + position_);
+    forgetOrder();
     records_.erase(record.id);
     recordWritten(record.id, record.values, {});
     settleAt(position_);
@@ -303,6 +308,7 @@ void TDataSet::EmptyDataSet()
     checkActive();
     Cancel();
     view_.clear();
+    forgetOrder();
     records_.clear();
     rowsDropped();
     settleAt(0);

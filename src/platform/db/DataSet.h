@@ -181,6 +181,12 @@ private:
     bool accepts(Record& record);
     bool comesBefore(const Record* a, const Record* b) const;
     void resolveIndex();
+    void sortRecords();
+    void forgetOrder()
+    {
+        ordered_.clear();
+        sorted_ = false;
+    }
     void rebuildView();
     void placeInView(Record& record);
     void checkRequiredFields();
@@ -197,6 +203,9 @@ private:
     std::vector<std::unique_ptr<TField>> everyField_; ///< Also those of earlier openings.
     TFields fields_;
     std::map<TBookmark, Record> records_;
+    /// Every row in the current order, kept while only the filter changes.
+    std::vector<Record*> ordered_;
+    bool sorted_ = false;
     std::vector<Record*> view_;
     TBookmark lastId_ = 0;
     int position_ = 0;

@@ -7,13 +7,22 @@
 #include <QCollator>
 #include <QScopedValueRollback>
 
+#include <numeric>
+#include <optional>
+
 namespace kq {
 namespace {
 
-/// NULL first; texts as a Brazilian dictionary has them.
-std::partial_ordering compare(const QVariant& a, const QVariant& b)
+/// Texts as a Brazilian dictionary has them.
+const QCollator& collator()
 {
     static const QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    return collator;
+}
+
+/// NULL first; texts by the collator.
+std::partial_ordering compare(const QVariant& a, const QVariant& b)
+{
     if (a.isNull() || b.isNull())
         return b.isNull() <=> a.isNull();
     switch (KindOf(a)) {
@@ -21,7 +30,7 @@ std::partial_ordering compare(const QVariant& a, const QVariant& b)
     case ValueKind::Integer: return a.toLongLong() <=> b.toLongLong();
     case ValueKind::Real: return a.toDouble() <=> b.toDouble();
     case ValueKind::Moment: return AsDateTime(a) <=> AsDateTime(b);
-    default: return collator.compare(a.toString(), b.toString()) <=> 0;
+    default: return collator().compare(a.toString(), b.toString()) <=> 0;
     }
 }
 
@@ -176,6 +185,7 @@ void TDataSet::setIndexName(const QString& name)
     if (!natural && !FindIndex(name))
         throw EDatabaseError(Format("Índice '%s' não encontrado", name));
     indexName_ = natural ? QString() : name;
+    forgetOrder();
     if (Active())
         refreshView();
 }
@@ -212,16 +222,59 @@ bool TDataSet::comesBefore(const Record* a, const Record* b) const
     return a->id < b->id;
 }
 
-void TDataSet::rebuildView()
+void TDataSet::sortRecords()
 {
     resolveIndex();
-    std::vector<Record*> view;
-    view.reserve(records_.size());
+    ordered_.clear();
+    ordered_.reserve(records_.size());
     for (auto& [id, record] : records_)
-        if (accepts(record))
-            view.push_back(&record);
-    if (!sortColumns_.empty())
-        std::ranges::stable_sort(view, std::bind_front(&TDataSet::comesBefore, this));
+        ordered_.push_back(&record);
+    sorted_ = true;
+    if (sortColumns_.empty())
+        return;
+
+    // The collator's keys are made once for each text rather than twice for each comparison: with many rows, that is
+    // most of the sorting's time. They order texts as compare() does.
+    std::vector<std::vector<std::optional<QCollatorSortKey>>> keys(sortColumns_.size());
+    for (size_t column = 0; column < sortColumns_.size(); ++column) {
+        keys[column].reserve(ordered_.size());
+        for (const Record* record : ordered_) {
+            const QVariant& value = record->values[sortColumns_[column]];
+            keys[column].push_back(KindOf(value) == ValueKind::Text ? std::optional(collator().sortKey(value.toString()))
+                                                                     : std::nullopt);
+        }
+    }
+    const auto order = [&](int a, int b) {
+        for (size_t column = 0; column < sortColumns_.size(); ++column) {
+            const auto& keyA = keys[column][a];
+            const auto& keyB = keys[column][b];
+            const int field = sortColumns_[column];
+            const std::partial_ordering order = keyA && keyB ? keyA->compare(*keyB) <=> 0
+                                                             : compare(ordered_[a]->values[field], ordered_[b]->values[field]);
+            if (order != 0)
+                return descending_ ? order > 0 : order < 0;
+        }
+        return ordered_[a]->id < ordered_[b]->id;
+    };
+    std::vector<int> positions(ordered_.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::ranges::sort(positions, order);
+    std::vector<Record*> sorted;
+    sorted.reserve(ordered_.size());
+    for (const int position : positions)
+        sorted.push_back(ordered_[position]);
+    ordered_ = std::move(sorted);
+}
+
+void TDataSet::rebuildView()
+{
+    if (!sorted_)
+        sortRecords();
+    std::vector<Record*> view;
+    view.reserve(ordered_.size());
+    for (Record* record : ordered_)
+        if (accepts(*record))
+            view.push_back(record);
     view_ = std::move(view);
 }
 
@@ -248,6 +301,7 @@ void TDataSet::placeInView(Record& record)
 
 void TDataSet::restoreRecord(TBookmark id, QVariantList values)
 {
+    forgetOrder();
     if (!values.isEmpty()) {
         calculate(values);
         const bool wasDeleted = !records_.contains(id);
