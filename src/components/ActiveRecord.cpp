@@ -25,10 +25,18 @@ QString TActiveRecordRule::selectingActiveField(const QString& sql) const
 
 bool TActiveRecordRule::isActiveRecord(const TDataSet& rows) const
 {
-    if (IsBlank(ActiveRecordField))
-        return true;
-    const QString value = rows.FieldByName(ActiveRecordField.section('.', -1).trimmed()).AsString();
-    return (value.trimmed() == ActiveRecordValue) != (ActiveRecordComparer == "<>");
+    const TField* field = activeRecordField(rows);
+    return !field || isActiveValue(*field, field->Value());
+}
+
+const TField* TActiveRecordRule::activeRecordField(const TDataSet& rows) const
+{
+    return IsBlank(ActiveRecordField) ? nullptr : &rows.FieldByName(ActiveRecordField.section('.', -1).trimmed());
+}
+
+bool TActiveRecordRule::isActiveValue(const TField& field, const QVariant& value) const
+{
+    return (field.textOf(value).trimmed() == ActiveRecordValue) != (ActiveRecordComparer == "<>");
 }
 
 } // namespace kq

@@ -17,6 +17,10 @@ protected:
     QString selectingActiveField(const QString& sql) const;
     /// About the current row of a dataset opened on such a query.
     bool isActiveRecord(const TDataSet& rows) const;
+    /// The column in such a dataset; null without a rule.
+    const TField* activeRecordField(const TDataSet& rows) const;
+    /// About a value of that column.
+    bool isActiveValue(const TField& field, const QVariant& value) const;
 };
 
 } // namespace kq

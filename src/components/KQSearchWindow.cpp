@@ -1,5 +1,7 @@
 #include "components/KQSearchWindow.h"
 
+#include "components/internal/SearchIndex.h"
+
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/db/SqlText.h"
@@ -11,23 +13,9 @@
 #include <QLabel>
 
 namespace kq {
-namespace {
-
-/// Upper case without accents, so that JOAO finds João.
-QString folded(QString text)
-{
-    for (QChar& character : text) {
-        if (character.unicode() > 127 && character.decompositionTag() == QChar::Canonical)
-            character = character.decomposition().front();
-        character = character.toUpper();
-    }
-    return std::move(text).trimmed();
-}
-
-} // namespace
 
 TKQSearchWindow::TKQSearchWindow(QWidget* owner, const TKQSearch& search)
-    : TForm(owner, "frmPesquisa"), search_(search), count_(new QLabel)
+    : TForm(owner, "frmPesquisa"), search_(search), count_(new QLabel), index_(std::make_unique<SearchIndex>())
 {
     setCaption(search.CaptionSarch);
     setClientSize(520, 340);
@@ -39,8 +27,14 @@ TKQSearchWindow::TKQSearchWindow(QWidget* owner, const TKQSearch& search)
     setLayout(VBox({HBox({KQEdtTexto, KQComboBxCampo, KQComboBxCondicao}), KQDBGrdRegistros,
                     HBox({count_, Stretch, btnSelecionar, btnCancelar})}));
 
-    rows_->OnFilterRecord = [this](TDataSet&, bool& accept) { accept = matches(); };
-    KQEdtTexto->OnChange = KQComboBxCondicao->OnChange = [this] { list(); };
+    rows_->OnFilterPlaces = [this](TDataSet&, bool Reordered) { return listedPlaces(Reordered); };
+    KQEdtTexto->OnChange = [this] {
+        // The edit's upper-casing changes the text a second time, and a blank at its end changes nothing.
+        if (rows_->Active() && SearchIndex::folded(KQEdtTexto->Text()) == wanted_)
+            return rows_->First();
+        list();
+    };
+    KQComboBxCondicao->OnChange = [this] { list(); };
     KQComboBxCampo->OnChange = [this] {
         sortBySearchedColumn();
         list();
@@ -53,15 +47,22 @@ TKQSearchWindow::TKQSearchWindow(QWidget* owner, const TKQSearch& search)
     btnCancelar->OnClick = [this] { Close(); };
 }
 
+TKQSearchWindow::~TKQSearchWindow() = default;
+
 void TKQSearchWindow::FormCreate()
 {
     const QString sql =
         IsBlank(search_.SqlOfSearch) ? "SELECT * FROM " + SqlIdentifier(search_.TableSearch) : search_.SqlOfSearch;
-    rows_->setCommandText(search_.DisplayOptions == sdOnlyActive ? search_.selectingActiveField(sql) : sql);
+    written_ = search_.DisplayOptions == sdOnlyActive ? search_.selectingActiveField(sql) : sql;
+    rows_->setCommandText(written_);
     if (search_.GetParams)
         search_.GetParams(rows_->Params());
+    const std::vector<TColumn> columns = columnsToShow();
+    const TParams params = rows_->Params();
+    rows_->setCommandText(narrowed(written_, columns));
+    rows_->Params() = params; // the same markers in the same order
 
-    KQDBGrdRegistros->bind(rows_, columnsToShow());
+    KQDBGrdRegistros->bind(rows_, columns);
     QStringList titles;
     int start = 0;
     for (const TColumn& column : KQDBGrdRegistros->Columns()) {
@@ -93,6 +94,47 @@ std::vector<TColumn> TKQSearchWindow::columnsToShow()
     return columns;
 }
 
+/// Only the columns that the window uses, which on a wide table is most of the reading and of the memory.
+QString TKQSearchWindow::narrowed(const QString& sql, const std::vector<TColumn>& columns) const
+{
+    if (search_.FieldsShow.isEmpty())
+        return sql;
+    QStringList wanted;
+    for (const TColumn& column : columns)
+        wanted << column.FieldName;
+    wanted << search_.FieldResult;
+    if (search_.DisplayOptions == sdOnlyActive)
+        wanted << search_.ActiveRecordField.section('.', -1);
+    QStringList names;
+    for (const QString& name : wanted) {
+        if (IsBlank(name) || names.contains(name.trimmed(), Qt::CaseInsensitive))
+            continue;
+        try {
+            names << SqlIdentifier(name);
+        } catch (const EDatabaseError&) {
+            return sql; // not a name that can be selected from outside
+        }
+    }
+    return "SELECT " + names.join(", ") + " FROM (" + sql + "\n)"; // past a comment that ends the query
+}
+
+void TKQSearchWindow::open()
+{
+    const Hourglass busy;
+    try {
+        rows_->Open();
+    } catch (const EDatabaseError&) {
+        if (rows_->CommandText() == written_)
+            throw;
+        // A query whose columns cannot be picked by name from outside (a join that repeats a name, an expression
+        // without one) is read as it is written.
+        const TParams params = rows_->Params();
+        rows_->setCommandText(written_);
+        rows_->Params() = params;
+        rows_->Open();
+    }
+}
+
 const TColumn& TKQSearchWindow::searchedColumn() const
 {
     return KQDBGrdRegistros->Columns()[KQComboBxCampo->ItemIndex()];
@@ -105,28 +147,33 @@ void TKQSearchWindow::sortBySearchedColumn()
     rows_->setIndexName(name);
 }
 
-bool TKQSearchWindow::matches() const
+std::vector<int> TKQSearchWindow::listedPlaces(bool reordered)
 {
-    if (search_.DisplayOptions == sdOnlyActive && !search_.isActiveRecord(*rows_))
-        return false;
-    if (wanted_.isEmpty())
-        return true;
-    const QString text = folded(rows_->FieldByName(searchedColumn().FieldName).DisplayText());
-    switch (TSearchCondition(KQComboBxCondicao->ItemIndex())) {
-    case scEquals: return text == wanted_;
-    case scContains: return text.contains(wanted_);
-    default: return text.startsWith(wanted_);
+    const QString& name = searchedColumn().FieldName;
+    if (reordered || !SameText(name, indexed_)) {
+        index_->clear();
+        // Without a text to look for, a column that the query lacks is not an error.
+        const TField* field = wanted_.isEmpty() ? rows_->FindField(name) : &rows_->FieldByName(name);
+        const TField* active = search_.DisplayOptions == sdOnlyActive ? search_.activeRecordField(*rows_) : nullptr;
+        index_->reserve(rows_->CountInOrder());
+        for (int place = 0; place < rows_->CountInOrder(); ++place) {
+            const bool listed = !active || search_.isActiveValue(*active, rows_->ValueInOrder(place, *active));
+            index_->add(listed && field ? SearchIndex::folded(field->displayTextOf(rows_->ValueInOrder(place, *field)))
+                                        : QString(),
+                        listed);
+        }
+        index_->finish();
+        indexed_ = field ? name : QString();
     }
+    return index_->find(wanted_, TSearchCondition(KQComboBxCondicao->ItemIndex()));
 }
 
 void TKQSearchWindow::list()
 {
-    wanted_ = folded(KQEdtTexto->Text());
+    wanted_ = SearchIndex::folded(KQEdtTexto->Text());
     rows_->setFiltered(true);
-    if (!rows_->Active()) {
-        const Hourglass busy;
-        rows_->Open();
-    }
+    if (!rows_->Active())
+        open();
     count_->setText(Format(rows_->RecordCount() == 1 ? "%d registro" : "%d registros", rows_->RecordCount()));
 }
 

@@ -8,12 +8,16 @@
 
 namespace kq {
 
-/// The window that TKQSearch::Show runs. It reads the query once and filters in memory.
+class SearchIndex;
+
+/// The window that TKQSearch::Show runs. It reads the query once, with only the columns that it uses, and filters in
+/// memory, through an index of the searched column in the order shown.
 class TKQSearchWindow : public TForm {
     Q_OBJECT
 
 public:
     TKQSearchWindow(QWidget* owner, const TKQSearch& search);
+    ~TKQSearchWindow() override;
 
     const std::optional<QVariant>& choice() const { return choice_; }
 
@@ -31,15 +35,20 @@ public:
 
 private:
     std::vector<TColumn> columnsToShow();
+    QString narrowed(const QString& sql, const std::vector<TColumn>& columns) const;
+    void open();
     const TColumn& searchedColumn() const;
     void list();
     void sortBySearchedColumn();
-    bool matches() const;
+    std::vector<int> listedPlaces(bool reordered);
     void choose();
 
     const TKQSearch& search_;
     TClientDataSet* rows_ = new TClientDataSet(this, "Pesquisa");
     QLabel* count_;
+    QString written_; ///< The query as the search has it.
+    std::unique_ptr<SearchIndex> index_;
+    QString indexed_; ///< The column that index_ holds.
     QString wanted_;
     std::optional<QVariant> choice_;
 };

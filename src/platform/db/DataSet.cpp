@@ -124,6 +124,7 @@ void TDataSet::openOn(ResultSet result)
         ++lastId_;
         records_.emplace_hint(records_.end(), lastId_, Record{lastId_, std::move(values)});
     }
+    result = {}; // before the sorting, which wants memory of its own
     rebuildView();
     state_ = dsBrowse;
     position_ = 0;

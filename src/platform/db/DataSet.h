@@ -74,6 +74,11 @@ public:
     /// Fills the calculated fields of a row, when it is read and when it is posted.
     Event OnCalcFields;
     std::function<void(TDataSet& DataSet, bool& Accept)> OnFilterRecord;
+    /// Filters by place rather than row by row, for a caller that keeps its own index of many rows: it answers, in
+    /// increasing order, the places of the rows to show, counted from 0 in the current order, filtered or not.
+    /// `Reordered` says that the order is not that of its last call. It takes the place of OnFilterRecord while set;
+    /// CountInOrder and ValueInOrder read that order while it runs.
+    std::function<std::vector<int>(TDataSet& DataSet, bool Reordered)> OnFilterPlaces;
     std::function<void(TDataSet& DataSet, const EDatabaseError& E, TDataAction& Action)> OnPostError;
 
     // Structure. Fields are added while the dataset is closed.
@@ -109,6 +114,11 @@ public:
     void setRecNo(int recNo);
     /// Reads any row, counted from 0, without moving the cursor.
     QVariant valueAt(int row, const TField& field) const;
+    int CountInOrder() const { return int(ordered_.size()); }
+    const QVariant& ValueInOrder(int place, const TField& field) const
+    {
+        return ordered_.at(place)->values.at(field.Index());
+    }
 
     /// `fieldNames` is separated by ";". The cursor stays where it was when nothing is found.
     bool Locate(const QString& fieldNames, const QVariantList& values, TLocateOptions options = {});
@@ -206,6 +216,7 @@ private:
     /// Every row in the current order, kept while only the filter changes.
     std::vector<Record*> ordered_;
     bool sorted_ = false;
+    bool reordered_ = false; ///< Since the last call of OnFilterPlaces.
     std::vector<Record*> view_;
     TBookmark lastId_ = 0;
     int position_ = 0;

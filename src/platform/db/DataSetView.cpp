@@ -7,7 +7,6 @@
 #include <QCollator>
 #include <QScopedValueRollback>
 
-#include <numeric>
 #include <optional>
 
 namespace kq {
@@ -132,7 +131,9 @@ TBookmark TDataSet::GetBookmark() const
 
 int TDataSet::positionOf(TBookmark bookmark) const
 {
-    const auto found = std::ranges::find(view_, bookmark, &Record::id);
+    // By address: reading every row of a long view would cost more than the view itself.
+    const auto record = records_.find(bookmark);
+    const auto found = record == records_.end() ? view_.end() : std::ranges::find(view_, &record->second);
     return found == view_.end() ? -1 : int(found - view_.begin());
 }
 
@@ -229,40 +230,49 @@ void TDataSet::sortRecords()
     ordered_.reserve(records_.size());
     for (auto& [id, record] : records_)
         ordered_.push_back(&record);
-    sorted_ = true;
+    sorted_ = reordered_ = true;
     if (sortColumns_.empty())
         return;
 
     // The collator's keys are made once for each text rather than twice for each comparison: with many rows, that is
     // most of the sorting's time. They order texts as compare() does.
-    std::vector<std::vector<std::optional<QCollatorSortKey>>> keys(sortColumns_.size());
-    for (size_t column = 0; column < sortColumns_.size(); ++column) {
-        keys[column].reserve(ordered_.size());
-        for (const Record* record : ordered_) {
-            const QVariant& value = record->values[sortColumns_[column]];
-            keys[column].push_back(KindOf(value) == ValueKind::Text ? std::optional(collator().sortKey(value.toString()))
-                                                                     : std::nullopt);
+    const size_t count = ordered_.size();
+    std::vector<std::optional<QCollatorSortKey>> keys;
+    keys.reserve(count * sortColumns_.size());
+    for (const Record* record : ordered_) {
+        for (const int column : sortColumns_) {
+            const QVariant& value = record->values[column];
+            keys.push_back(KindOf(value) == ValueKind::Text ? std::optional(collator().sortKey(value.toString()))
+                                                            : std::nullopt);
         }
     }
-    const auto order = [&](int a, int b) {
+    // What a comparison reads sits side by side, which matters once the rows outgrow the processor's cache.
+    struct Item {
+        int row;
+        TBookmark id;
+    };
+    std::vector<Item> items;
+    items.reserve(count);
+    for (size_t row = 0; row < count; ++row)
+        items.push_back({int(row), ordered_[row]->id});
+    const auto before = [&](const Item& a, const Item& b) {
         for (size_t column = 0; column < sortColumns_.size(); ++column) {
-            const auto& keyA = keys[column][a];
-            const auto& keyB = keys[column][b];
+            const auto& keyA = keys[a.row * sortColumns_.size() + column];
+            const auto& keyB = keys[b.row * sortColumns_.size() + column];
             const int field = sortColumns_[column];
-            const std::partial_ordering order = keyA && keyB ? keyA->compare(*keyB) <=> 0
-                                                             : compare(ordered_[a]->values[field], ordered_[b]->values[field]);
+            const std::partial_ordering order =
+                keyA && keyB ? keyA->compare(*keyB) <=> 0
+                             : compare(ordered_[a.row]->values[field], ordered_[b.row]->values[field]);
             if (order != 0)
                 return descending_ ? order > 0 : order < 0;
         }
-        return ordered_[a]->id < ordered_[b]->id;
+        return a.id < b.id;
     };
-    std::vector<int> positions(ordered_.size());
-    std::iota(positions.begin(), positions.end(), 0);
-    std::ranges::sort(positions, order);
+    std::ranges::sort(items, before);
     std::vector<Record*> sorted;
-    sorted.reserve(ordered_.size());
-    for (const int position : positions)
-        sorted.push_back(ordered_[position]);
+    sorted.reserve(count);
+    for (const Item& item : items)
+        sorted.push_back(ordered_[item.row]);
     ordered_ = std::move(sorted);
 }
 
@@ -271,10 +281,17 @@ void TDataSet::rebuildView()
     if (!sorted_)
         sortRecords();
     std::vector<Record*> view;
-    view.reserve(ordered_.size());
-    for (Record* record : ordered_)
-        if (accepts(*record))
-            view.push_back(record);
+    if (filtered_ && OnFilterPlaces) {
+        const std::vector<int> places = OnFilterPlaces(*this, std::exchange(reordered_, false));
+        view.reserve(places.size());
+        for (const int place : places)
+            view.push_back(ordered_.at(place));
+    } else {
+        view.reserve(ordered_.size());
+        for (Record* record : ordered_)
+            if (accepts(*record))
+                view.push_back(record);
+    }
     view_ = std::move(view);
 }
 

@@ -1,0 +1,106 @@
+#include "components/internal/SearchIndex.h"
+
+namespace kq {
+
+QString SearchIndex::folded(const QString& text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        QChar character = result.at(i);
+        if (character.unicode() > 127 && character.decompositionTag() == QChar::Canonical)
+            character = character.decomposition().front();
+        character = character.toUpper();
+        if (character != result.at(i))
+            result[i] = character;
+    }
+    return std::move(result).trimmed();
+}
+
+void SearchIndex::clear()
+{
+    *this = {};
+}
+
+void SearchIndex::reserve(int places)
+{
+    // The texts need no room reserved: a long text grows in place.
+    starts_.reserve(places + 1);
+    listed_.reserve(places);
+}
+
+void SearchIndex::add(const QString& foldedText, bool listed)
+{
+    if (starts_.empty())
+        starts_.push_back(0);
+    if (listed)
+        listed_.push_back(int(starts_.size()) - 1);
+    texts_ += foldedText;
+    starts_.push_back(int(texts_.size()));
+    answered_ = false;
+}
+
+void SearchIndex::finish()
+{
+    // Twice over the texts, counting and then filling, so that each list has exactly the room it needs.
+    std::vector<int> lastPlace(0x10000, -1);
+    std::vector<int> counts(0x10000, 0);
+    const auto eachCharacter = [&](const auto& take) {
+        std::ranges::fill(lastPlace, -1);
+        for (const int place : listed_)
+            for (qsizetype i = starts_[place]; i < starts_[place + 1]; ++i)
+                if (const char16_t character = texts_[i].unicode(); lastPlace[character] != place) {
+                    lastPlace[character] = place;
+                    take(character, place);
+                }
+    };
+    eachCharacter([&](char16_t character, int) { ++counts[character]; });
+    for (int character = 0; character < 0x10000; ++character)
+        withCharacter_[character].reserve(counts[character]);
+    eachCharacter([&](char16_t character, int place) { withCharacter_[character].push_back(place); });
+}
+
+bool SearchIndex::matches(int place, const QString& wanted, TSearchCondition condition) const
+{
+    const QStringView text = QStringView(texts_).sliced(starts_[place], starts_[place + 1] - starts_[place]);
+    switch (condition) {
+    case scEquals: return text == wanted;
+    case scContains: return text.contains(wanted);
+    default: return text.startsWith(wanted);
+    }
+}
+
+const std::vector<int>* SearchIndex::candidates(const QString& wanted, TSearchCondition condition) const
+{
+    // A row that matches holds every character of the text: the rarest one leaves the fewest rows to look at.
+    const std::vector<int>* fewest = &listed_;
+    for (const QChar character : wanted)
+        if (const std::vector<int>& places = withCharacter_[character.unicode()]; places.size() < fewest->size())
+            fewest = &places;
+    // So does a row that matched the text before the last key, when this one only adds to it.
+    const bool narrows = answered_ && condition == lastCondition_ &&
+                         (condition == scContains ? wanted.contains(lastWanted_)
+                                                  : condition == scStartsWith && wanted.startsWith(lastWanted_));
+    return narrows && lastFound_.size() < fewest->size() ? &lastFound_ : fewest;
+}
+
+std::vector<int> SearchIndex::find(const QString& wanted, TSearchCondition condition)
+{
+    if (answered_ && wanted == lastWanted_ && condition == lastCondition_)
+        return lastFound_;
+    const std::vector<int>* among = candidates(wanted, condition);
+    std::vector<int> found;
+    if (wanted.isEmpty() || (condition == scContains && wanted.size() == 1 && among != &lastFound_)) {
+        found = *among; // all of them match
+    } else {
+        for (const int place : *among)
+            if (matches(place, wanted, condition))
+                found.push_back(place);
+    }
+    lastWanted_ = wanted;
+    lastCondition_ = condition;
+    lastFound_ = found;
+    answered_ = true;
+    return found;
+}
+
+} // namespace kq
