@@ -3,6 +3,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/DatabaseError.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,6 +12,18 @@ using namespace Firebird;
 
 namespace kq {
 namespace {
+
+/// The same in every charset that a connection may use.
+const QString& asciiCharacter(char character)
+{
+    static const std::array<QString, 128> texts = [] {
+        std::array<QString, 128> all;
+        for (int code = 0; code < 128; ++code)
+            all[code] = QString(QChar(code));
+        return all;
+    }();
+    return texts[uchar(character)];
+}
 
 constexpr unsigned CharSetOctets = 1;
 constexpr unsigned CharSetUtf8 = 4;
@@ -242,6 +255,8 @@ QVariant Statement::readValue(ITransaction* transaction, const Slot& slot)
             return bytes.toByteArray();
         while (slot.type == SQL_TEXT && bytes.endsWith(' '))
             bytes.chop(1);
+        if (bytes.size() == 1 && uchar(bytes.front()) < 128) // flags, mostly: one shared text each
+            return asciiCharacter(bytes.front());
         return attachment_.decode(bytes);
     }
     case SQL_SHORT: return scaled<int>(load<ISC_SHORT>(data), slot.scale);
