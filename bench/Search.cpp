@@ -23,30 +23,39 @@ QString padded(const QStringList& names)
     return text;
 }
 
-/// Clients named from common first names and surnames, accents included, one in ten inactive.
+/// Clients named as people are: a first name, often a second one, and two surnames, so that most names differ. Accents
+/// included; one in ten is inactive.
 void fillClients(Installation& installation, int count)
 {
-    const QString first = padded({"MARIA", "JOSÉ", "ANA", "JOÃO", "ANTÔNIO", "FRANCISCA", "CARLOS", "PAULO", "LUÍS",
-                                  "MÁRCIA", "PEDRO", "ADRIANA", "RAFAEL", "JULIANA", "SEBASTIÃO", "INÊS"});
+    const QString first =
+        padded({"MARIA", "JOSÉ",     "ANA",    "JOÃO",     "ANTÔNIO", "FRANCISCA", "CARLOS",    "PAULO",
+                "LUÍS",  "MÁRCIA",   "PEDRO",  "ADRIANA",  "RAFAEL",  "JULIANA",   "SEBASTIÃO", "INÊS",
+                "LUCAS", "FERNANDA", "MARCOS", "PATRÍCIA", "JORGE",   "SANDRA",    "RICARDO",   "CLÁUDIA"});
+    const QString second = padded({"", "", "", "", "", "", "", "", "APARECIDA", "EDUARDO", "CRISTINA", "HENRIQUE",
+                                   "DE FÁTIMA", "AUGUSTO", "HELENA", "VINÍCIUS"});
     const QString last =
-        padded({"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "ARAÚJO", "PEREIRA", "LIMA", "CONCEIÇÃO", "GOMES", "RIBEIRO",
-                "ALMEIDA", "CARVALHO", "LOPES", "BARBOSA", "FERNANDES", "ROCHA", "DIAS", "MONTEIRO", "CAVALCANTI", "MENDES"});
-    installation.sql(Format(
-        "EXECUTE BLOCK AS"
-        " DECLARE N INTEGER = 0;"
-        " DECLARE PRIMEIROS VARCHAR(160) = '%s';"
-        " DECLARE SOBRENOMES VARCHAR(200) = '%s';"
-        " BEGIN WHILE (N < %d) DO BEGIN N = N + 1;"
-        " INSERT INTO CLIENTES (REGISTRO, NOME, NASCIMENTO, MAE, FL_ATIVO) VALUES (:N,"
-        "  TRIM(SUBSTRING(:PRIMEIROS FROM MOD(:N, 16) * 10 + 1 FOR 10)) || ' '"
-        "  || TRIM(SUBSTRING(:SOBRENOMES FROM MOD(:N / 16, 20) * 10 + 1 FOR 10)) || ' '"
-        "  || TRIM(SUBSTRING(:SOBRENOMES FROM MOD(:N / 320, 20) * 10 + 1 FOR 10)),"
-        "  DATEADD(-MOD(:N * 37, 30000) DAY TO DATE '2025-01-01'),"
-        "  TRIM(SUBSTRING(:PRIMEIROS FROM MOD(:N * 7, 16) * 10 + 1 FOR 10)) || ' '"
-        "  || TRIM(SUBSTRING(:SOBRENOMES FROM MOD(:N * 3, 20) * 10 + 1 FOR 10)),"
-        "  IIF(MOD(:N, 10) = 0, 'F', 'T'));"
-        " END END",
-        first, last, count));
+        padded({"SILVA",   "SANTOS",   "OLIVEIRA",   "SOUZA",    "ARAÚJO",     "PEREIRA", "LIMA",      "CONCEIÇÃO",
+                "GOMES",   "RIBEIRO",  "ALMEIDA",    "CARVALHO", "LOPES",      "BARBOSA", "FERNANDES", "ROCHA",
+                "DIAS",    "MONTEIRO", "CAVALCANTI", "MENDES",   "NASCIMENTO", "MOREIRA", "CASTRO",    "FREITAS",
+                "CORREIA", "TEIXEIRA", "MACHADO",    "NUNES",    "MARQUES",    "BATISTA", "PINTO",     "RAMOS"});
+    // Strides prime to the list sizes walk through all their combinations.
+    installation.sql(Format("EXECUTE BLOCK AS"
+                            " DECLARE N INTEGER = 0;"
+                            " DECLARE PRIMEIROS VARCHAR(240) = '%s';"
+                            " DECLARE SEGUNDOS VARCHAR(160) = '%s';"
+                            " DECLARE SOBRENOMES VARCHAR(320) = '%s';"
+                            " BEGIN WHILE (N < %d) DO BEGIN N = N + 1;"
+                            " INSERT INTO CLIENTES (REGISTRO, NOME, NASCIMENTO, MAE, FL_ATIVO) VALUES (:N,"
+                            "  TRIM(TRIM(SUBSTRING(:PRIMEIROS FROM MOD(:N, 24) * 10 + 1 FOR 10)) || ' '"
+                            "  || TRIM(SUBSTRING(:SEGUNDOS FROM MOD(:N / 24, 16) * 10 + 1 FOR 10))) || ' '"
+                            "  || TRIM(SUBSTRING(:SOBRENOMES FROM MOD(:N / 384, 32) * 10 + 1 FOR 10)) || ' '"
+                            "  || TRIM(SUBSTRING(:SOBRENOMES FROM MOD(:N * 7 + :N / 12288, 32) * 10 + 1 FOR 10)),"
+                            "  DATEADD(-MOD(:N * 37, 30000) DAY TO DATE '2025-01-01'),"
+                            "  TRIM(SUBSTRING(:PRIMEIROS FROM MOD(:N * 7, 24) * 10 + 1 FOR 10)) || ' '"
+                            "  || TRIM(SUBSTRING(:SOBRENOMES FROM MOD(:N * 3, 32) * 10 + 1 FOR 10)),"
+                            "  IIF(MOD(:N, 10) = 0, 'F', 'T'));"
+                            " END END",
+                            first, second, last, count));
 }
 
 /// The F6 search of a client registration window, over the clients up to `last`.
@@ -134,10 +143,7 @@ void searchKeyGrowth(benchmark::State& state)
             typeKey(few);
             if (many.KQDBGrdRegistros->DataSet()->RecordCount() >= before || few.KQEdtTexto->Text() != "L")
                 qFatal("the key did not filter");
-            Compare(state, {.ours = [&] { typeKey(many); },
-                            .bare = [&] { typeKey(few); },
-                            .reset = clear,
-                            .limit = 2});
+            Compare(state, {.ours = [&] { typeKey(many); }, .bare = [&] { typeKey(few); }, .reset = clear, .limit = 2});
         });
     });
 }
