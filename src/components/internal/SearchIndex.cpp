@@ -83,7 +83,7 @@ const std::vector<int>* SearchIndex::candidates(const QString& wanted, TSearchCo
     return narrows && lastFound_.size() < fewest->size() ? &lastFound_ : fewest;
 }
 
-std::vector<int> SearchIndex::find(const QString& wanted, TSearchCondition condition)
+const std::vector<int>& SearchIndex::find(const QString& wanted, TSearchCondition condition)
 {
     if (answered_ && wanted == lastWanted_ && condition == lastCondition_)
         return lastFound_;
@@ -98,9 +98,9 @@ std::vector<int> SearchIndex::find(const QString& wanted, TSearchCondition condi
     }
     lastWanted_ = wanted;
     lastCondition_ = condition;
-    lastFound_ = found;
+    lastFound_ = std::move(found);
     answered_ = true;
-    return found;
+    return lastFound_;
 }
 
 } // namespace kq

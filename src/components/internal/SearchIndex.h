@@ -24,8 +24,8 @@ public:
     void finish();
 
     /// The places of the listed rows whose text matches the folded `wanted`, in increasing order. Every listed row
-    /// when `wanted` is empty.
-    std::vector<int> find(const QString& wanted, TSearchCondition condition);
+    /// when `wanted` is empty. Good until the next call.
+    const std::vector<int>& find(const QString& wanted, TSearchCondition condition);
 
 private:
     bool matches(int place, const QString& wanted, TSearchCondition condition) const;

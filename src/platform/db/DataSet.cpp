@@ -142,6 +142,7 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     view_.clear();
+    spareView_ = {};
     forgetOrder();
     records_.clear();
     rowsDropped();

@@ -77,8 +77,8 @@ public:
     /// Filters by place rather than row by row, for a caller that keeps its own index of many rows: it answers, in
     /// increasing order, the places of the rows to show, counted from 0 in the current order, filtered or not.
     /// `Reordered` says that the order is not that of its last call. It takes the place of OnFilterRecord while set;
-    /// CountInOrder and ValueInOrder read that order while it runs.
-    std::function<std::vector<int>(TDataSet& DataSet, bool Reordered)> OnFilterPlaces;
+    /// CountInOrder and ValueInOrder read that order while it runs. The list it answers is its own, read at once.
+    std::function<const std::vector<int>&(TDataSet& DataSet, bool Reordered)> OnFilterPlaces;
     std::function<void(TDataSet& DataSet, const EDatabaseError& E, TDataAction& Action)> OnPostError;
 
     // Structure. Fields are added while the dataset is closed.
@@ -218,6 +218,7 @@ private:
     bool sorted_ = false;
     bool reordered_ = false; ///< Since the last call of OnFilterPlaces.
     std::vector<Record*> view_;
+    std::vector<Record*> spareView_; ///< The one before, whose room the next one takes.
     TBookmark lastId_ = 0;
     int position_ = 0;
     bool bof_ = true;

@@ -280,9 +280,10 @@ void TDataSet::rebuildView()
 {
     if (!sorted_)
         sortRecords();
-    std::vector<Record*> view;
+    std::vector<Record*> view = std::move(spareView_);
+    view.clear();
     if (filtered_ && OnFilterPlaces) {
-        const std::vector<int> places = OnFilterPlaces(*this, std::exchange(reordered_, false));
+        const std::vector<int>& places = OnFilterPlaces(*this, std::exchange(reordered_, false));
         view.reserve(places.size());
         for (const int place : places)
             view.push_back(ordered_.at(place));
@@ -292,7 +293,7 @@ void TDataSet::rebuildView()
             if (accepts(*record))
                 view.push_back(record);
     }
-    view_ = std::move(view);
+    spareView_ = std::exchange(view_, std::move(view));
 }
 
 void TDataSet::refreshView()
