@@ -40,12 +40,20 @@ public:
     QStringList events;
 };
 
-QStringList listed(const TKQSearchWindow& window)
+QStringList listed(const TKQSearchWindow& window, int column = 1)
 {
     const QAbstractItemModel& model = *window.KQDBGrdRegistros->model();
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
-        names << model.index(row, 1).data().toString();
+        names << model.index(row, column).data().toString();
+    return names;
+}
+
+QStringList fieldsRead(const TKQSearchWindow& window)
+{
+    QStringList names;
+    for (const TField* field : window.KQDBGrdRegistros->DataSet()->Fields())
+        names << field->FieldName();
     return names;
 }
 
@@ -138,6 +146,60 @@ TEST_F(LookupTest, ASearchTakesParametersMayWaitForTypingAndMayBeAbandoned)
     Type("\n");
     EXPECT_EQ(visit->doctor->Text(), "");
     EXPECT_EQ(Focused(), "next");
+}
+
+TEST_F(LookupTest, TheChosenOrderStaysWhileTheTextConditionAndColumnChange)
+{
+    visit->search->SqlOfSearch = "SELECT * FROM DOUTOR";
+    const auto search = WhenModal<TKQSearchWindow>([](TKQSearchWindow& window) {
+        EXPECT_THAT(fieldsRead(window), ElementsAre("COD", "NOME", "FL_ATIVO"));
+        Press(Qt::Key_1, Qt::ControlModifier); // by code rather than by name
+        EXPECT_THAT(listed(window), ElementsAre("João Lima", "JOANA D'ARC", "ÁLVARO LIMA"));
+        // Each key narrows what the last one found; taking keys back widens it again.
+        for (const auto& [keys, names] : std::vector<std::pair<QString, QStringList>>{
+                 {"jo", {"João Lima", "JOANA D'ARC"}}, {"ao", {"João Lima"}}, {"\b\b", {"João Lima", "JOANA D'ARC"}}}) {
+            for (const QChar key : keys)
+                key == '\b' ? Press(Qt::Key_Backspace) : Type(key);
+            EXPECT_THAT(listed(window), testing::ElementsAreArray(names)) << qPrintable(keys);
+        }
+        SetFocus(window.KQComboBxCondicao);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down); // contains
+        Fill(window.KQEdtTexto, "lima");
+        EXPECT_THAT(listed(window), ElementsAre("João Lima", "ÁLVARO LIMA"));
+        SetFocus(window.KQComboBxCondicao);
+        Press(Qt::Key_Up); // equals
+        EXPECT_THAT(listed(window), IsEmpty());
+        Fill(window.KQEdtTexto, "joao lima ");
+        EXPECT_THAT(listed(window), ElementsAre("João Lima"));
+        Press(Qt::Key_2, Qt::ControlModifier); // by name again
+        SetFocus(window.KQComboBxCampo);
+        Press(Qt::Key_Up); // searching the code sorts by it
+        Fill(window.KQEdtTexto, "");
+        EXPECT_THAT(listed(window), ElementsAre("João Lima", "JOANA D'ARC", "ÁLVARO LIMA"));
+        Fill(window.KQEdtTexto, "2");
+        EXPECT_THAT(listed(window), ElementsAre("JOANA D'ARC"));
+        Press(Qt::Key_Escape);
+    });
+    Press(Qt::Key_F6);
+}
+
+TEST_F(LookupTest, AHiddenResultIsReadAndAQueryThatRepeatsANameIsReadWhole)
+{
+    visit->search->setColumns({{"NOME", "Médico", 300}});
+    visit->search->FieldResult = "COD";
+    for (const auto& [sql, fields] : std::vector<std::pair<QString, int>>{
+             {"SELECT * FROM DOUTOR", 3}, {"SELECT * FROM DOUTOR D JOIN DOUTOR E ON E.COD = D.COD", 8}}) {
+        visit->search->SqlOfSearch = sql;
+        const auto search = WhenModal<TKQSearchWindow>([fields](TKQSearchWindow& window) {
+            EXPECT_EQ(fieldsRead(window).size(), fields);
+            EXPECT_THAT(listed(window, 0), ElementsAre("ÁLVARO LIMA", "JOANA D'ARC", "João Lima"));
+            Type("alv\n");
+        });
+        Fill(visit->doctor, "");
+        Press(Qt::Key_F6);
+        EXPECT_EQ(visit->row->FieldByName("COD").AsInteger(), 4) << qPrintable(sql);
+    }
 }
 
 TEST_F(LookupTest, TheEditButtonHasAKeyOnceItIsActive)

@@ -69,6 +69,43 @@ TEST_F(DataSetTest, AFilterHidesRowsFromWalksSearchesAndPosts)
     EXPECT_EQ(walk("COD"), "9 3");
 }
 
+TEST_F(DataSetTest, TheOrderKeptForFilteringFollowsEveryChangeOfTheRows)
+{
+    people.AppendRecord({40, "bruno"});
+    people.AppendRecord({50});
+    people.AddIndex({"NOME", {"NOME"}});
+    people.setIndexName("NOME");
+    people.OnFilterRecord = [](TDataSet& row, bool& accept) { accept = row.FieldByName("COD").AsInteger() != 9; };
+    const auto refiltered = [&] {
+        people.setFiltered(false);
+        people.setFiltered(true);
+        return walk("COD");
+    };
+    EXPECT_EQ(refiltered(), "50 30 40 10"); // NULL first, equal names as they came
+    ASSERT_TRUE(people.Locate("COD", {10}));
+    people.Edit();
+    people.FieldByName("NOME").setValue("Aline");
+    people.Post();
+    EXPECT_EQ(refiltered(), "50 10 30 40");
+    ASSERT_TRUE(people.Locate("COD", {10}));
+    people.Delete();
+    people.AppendRecord({60, "Beatriz"});
+    EXPECT_EQ(refiltered(), "50 60 30 40");
+
+    // A filter by place is told when the order is new.
+    QList<bool> reordered;
+    const std::vector<int> places = {0, 2};
+    people.OnFilterPlaces = [&](TDataSet&, bool Reordered) -> const std::vector<int>& {
+        reordered << Reordered;
+        return places;
+    };
+    EXPECT_EQ(refiltered(), "50 60");
+    people.setFiltered(true);
+    people.AddIndex({"NOME", {"NOME"}, true});
+    EXPECT_EQ(walk("COD"), "30 60");
+    EXPECT_THAT(reordered, ElementsAre(true, false, true));
+}
+
 TEST_F(DataSetTest, MovingPostsAModifiedRowAndDropsAnUntouchedOne)
 {
     people.OnNewRecord = [](TDataSet& row) { row.FieldByName("COD").setValue(99); };
