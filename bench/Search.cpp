@@ -116,8 +116,7 @@ void searchOpenGrowth(benchmark::State& state)
     Compare(state, {.ours = [&] { openSearch(*clients.many); },
                     .bare = [&] { openSearch(*clients.few); },
                     .limit = 12,
-                    .limitMB = 150,
-                    .rounds = 3});
+                    .limitMB = 150});
 }
 KQ_BENCHMARK("search-open-growth", searchOpenGrowth);
 
