@@ -7,7 +7,12 @@ QString SearchIndex::folded(const QString& text)
     QString result = text;
     for (qsizetype i = 0; i < result.size(); ++i) {
         QChar character = result.at(i);
-        if (character.unicode() > 127 && character.decompositionTag() == QChar::Canonical)
+        if (character.unicode() < 128) { // most of them, and quicker so
+            if (character >= u'a' && character <= u'z')
+                result[i] = QChar(character.unicode() - 32);
+            continue;
+        }
+        if (character.decompositionTag() == QChar::Canonical)
             character = character.decomposition().front();
         character = character.toUpper();
         if (character != result.at(i))
