@@ -44,13 +44,24 @@ public:
         return {};
     }
 
-    void rowsChanged() override
+    void rowsChanged() override { follow(false); }
+    void rowsReplaced() override { follow(true); }
+
+    void follow(bool replaced)
     {
         const QScopedValueRollback following(grid_.following_, true);
         const int rows = linkedDataSet() ? linkedDataSet()->RecordCount() : 0;
         const int columns = int(grid_.columns_.size());
-        // Not a reset, which would throw away the scroll position and the widths that the user chose.
-        if (columns != columns_) {
+        // Rows that are others are one reset, whatever their number: removing or inserting many costs the view work
+        // for each. A reset keeps the widths of the columns. Rows in another order need nothing but a repaint, and keep
+        // the scroll position; so do rows added or removed one by one.
+        if (columns != columns_ || (replaced && rows != rows_)) {
+            if (columns == columns_ && rows < rows_) {
+                // Fewer rows at once cost the view work for each row kept; none at first, then more, only for each.
+                beginResetModel();
+                rows_ = 0;
+                endResetModel();
+            }
             beginResetModel();
             columns_ = columns;
             rows_ = rows;

@@ -27,9 +27,7 @@ TKQSearchWindow::TKQSearchWindow(QWidget* owner, const TKQSearch& search)
     setLayout(VBox({HBox({KQEdtTexto, KQComboBxCampo, KQComboBxCondicao}), KQDBGrdRegistros,
                     HBox({count_, Stretch, btnSelecionar, btnCancelar})}));
 
-    rows_->OnFilterPlaces = [this](TDataSet&, bool Reordered) -> const std::vector<int>& {
-        return listedPlaces(Reordered);
-    };
+    rows_->OnFilterPlaces = [this](TDataSet&, bool Reordered) { return listedPlaces(Reordered); };
     KQEdtTexto->OnChange = [this] {
         // The edit's upper-casing changes the text a second time, and a blank at its end changes nothing.
         if (rows_->Active() && SearchIndex::folded(KQEdtTexto->Text()) == wanted_)
@@ -149,7 +147,7 @@ void TKQSearchWindow::sortBySearchedColumn()
     rows_->setIndexName(name);
 }
 
-const std::vector<int>& TKQSearchWindow::listedPlaces(bool reordered)
+TDataSet::Places TKQSearchWindow::listedPlaces(bool reordered)
 {
     const QString& name = searchedColumn().FieldName;
     if (reordered || !SameText(name, indexed_)) {

@@ -40,7 +40,7 @@ private:
     const TColumn& searchedColumn() const;
     void list();
     void sortBySearchedColumn();
-    const std::vector<int>& listedPlaces(bool reordered);
+    TDataSet::Places listedPlaces(bool reordered);
     void choose();
 
     const TKQSearch& search_;

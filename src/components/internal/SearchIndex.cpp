@@ -30,7 +30,7 @@ void SearchIndex::reserve(int places)
 {
     // The texts need no room reserved: a long text grows in place.
     starts_.reserve(places + 1);
-    listed_.reserve(places);
+    adding_.reserve(places);
 }
 
 void SearchIndex::add(const QString& foldedText, bool listed)
@@ -38,10 +38,10 @@ void SearchIndex::add(const QString& foldedText, bool listed)
     if (starts_.empty())
         starts_.push_back(0);
     if (listed)
-        listed_.push_back(int(starts_.size()) - 1);
+        adding_.push_back(int(starts_.size()) - 1);
     texts_ += foldedText;
     starts_.push_back(int(texts_.size()));
-    answered_ = false;
+    lastFound_.reset();
 }
 
 void SearchIndex::finish()
@@ -51,7 +51,7 @@ void SearchIndex::finish()
     std::vector<int> counts(0x10000, 0);
     const auto eachCharacter = [&](const auto& take) {
         std::ranges::fill(lastPlace, -1);
-        for (const int place : listed_)
+        for (const int place : adding_)
             for (qsizetype i = starts_[place]; i < starts_[place + 1]; ++i)
                 if (const char16_t character = texts_[i].unicode(); lastPlace[character] != place) {
                     lastPlace[character] = place;
@@ -59,9 +59,16 @@ void SearchIndex::finish()
                 }
     };
     eachCharacter([&](char16_t character, int) { ++counts[character]; });
+    std::vector<std::vector<int>> lists(0x10000);
     for (int character = 0; character < 0x10000; ++character)
-        withCharacter_[character].reserve(counts[character]);
-    eachCharacter([&](char16_t character, int place) { withCharacter_[character].push_back(place); });
+        lists[character].reserve(counts[character]);
+    eachCharacter([&](char16_t character, int place) { lists[character].push_back(place); });
+    withCharacter_.assign(0x10000, nullptr);
+    for (int character = 0; character < 0x10000; ++character)
+        if (!lists[character].empty())
+            withCharacter_[character] = std::make_shared<const std::vector<int>>(std::move(lists[character]));
+    listed_ = std::make_shared<const std::vector<int>>(std::move(adding_));
+    adding_ = {};
 }
 
 bool SearchIndex::matches(int place, const QString& wanted, TSearchCondition condition) const
@@ -74,37 +81,47 @@ bool SearchIndex::matches(int place, const QString& wanted, TSearchCondition con
     }
 }
 
-const std::vector<int>* SearchIndex::candidates(const QString& wanted, TSearchCondition condition) const
+const SearchIndex::Places& SearchIndex::withCharacter(QChar character) const
 {
-    // A row that matches holds every character of the text: the rarest one leaves the fewest rows to look at.
-    const std::vector<int>* fewest = &listed_;
-    for (const QChar character : wanted)
-        if (const std::vector<int>& places = withCharacter_[character.unicode()]; places.size() < fewest->size())
-            fewest = &places;
-    // So does a row that matched the text before the last key, when this one only adds to it.
-    const bool narrows = answered_ && condition == lastCondition_ &&
-                         (condition == scContains ? wanted.contains(lastWanted_)
-                                                  : condition == scStartsWith && wanted.startsWith(lastWanted_));
-    return narrows && lastFound_.size() < fewest->size() ? &lastFound_ : fewest;
+    static const Places none = std::make_shared<const std::vector<int>>();
+    const Places& places = withCharacter_.empty() ? none : withCharacter_[character.unicode()];
+    return places ? places : none;
 }
 
-const std::vector<int>& SearchIndex::find(const QString& wanted, TSearchCondition condition)
+const SearchIndex::Places& SearchIndex::candidates(const QString& wanted, TSearchCondition condition) const
 {
-    if (answered_ && wanted == lastWanted_ && condition == lastCondition_)
+    // A row that matches holds every character of the text: the rarest one leaves the fewest rows to look at.
+    const Places* fewest = &listed_;
+    for (const QChar character : wanted)
+        if (const Places& places = withCharacter(character); places->size() < (*fewest)->size())
+            fewest = &places;
+    // So does a row that matched the text before the last key, when this one only adds to it.
+    const bool narrows = lastFound_ && condition == lastCondition_ &&
+                         (condition == scContains ? wanted.contains(lastWanted_)
+                                                  : condition == scStartsWith && wanted.startsWith(lastWanted_));
+    return narrows && lastFound_->size() < (*fewest)->size() ? lastFound_ : *fewest;
+}
+
+TDataSet::Places SearchIndex::find(const QString& wanted, TSearchCondition condition)
+{
+    if (!listed_)
+        finish();
+    if (lastFound_ && wanted == lastWanted_ && condition == lastCondition_)
         return lastFound_;
-    const std::vector<int>* among = candidates(wanted, condition);
-    std::vector<int> found;
-    if (wanted.isEmpty() || (condition == scContains && wanted.size() == 1 && among != &lastFound_)) {
-        found = *among; // all of them match
+    const Places& among = candidates(wanted, condition);
+    Places found;
+    if (wanted.isEmpty() || (condition == scContains && wanted.size() == 1 && among != lastFound_)) {
+        found = among; // all of them match, and share the list
     } else {
+        auto matching = std::make_shared<std::vector<int>>();
         for (const int place : *among)
             if (matches(place, wanted, condition))
-                found.push_back(place);
+                matching->push_back(place);
+        found = std::move(matching);
     }
     lastWanted_ = wanted;
     lastCondition_ = condition;
     lastFound_ = std::move(found);
-    answered_ = true;
     return lastFound_;
 }
 

@@ -2,6 +2,8 @@
 
 #include "components/KQSearch.h"
 
+#include "platform/db/DataSet.h"
+
 #include <QString>
 
 #include <vector>
@@ -24,23 +26,27 @@ public:
     void finish();
 
     /// The places of the listed rows whose text matches the folded `wanted`, in increasing order. Every listed row
-    /// when `wanted` is empty. Good until the next call.
-    const std::vector<int>& find(const QString& wanted, TSearchCondition condition);
+    /// when `wanted` is empty. A list once answered never changes, and is often one that the index holds: the listed
+    /// rows, or those with the one character that a text contains.
+    TDataSet::Places find(const QString& wanted, TSearchCondition condition);
 
 private:
+    using Places = TDataSet::Places;
+
     bool matches(int place, const QString& wanted, TSearchCondition condition) const;
-    const std::vector<int>* candidates(const QString& wanted, TSearchCondition condition) const;
+    const Places& withCharacter(QChar character) const;
+    const Places& candidates(const QString& wanted, TSearchCondition condition) const;
 
     QString texts_;           ///< One after another.
     std::vector<int> starts_; ///< Where each place's text starts in texts_, and one more for the end.
-    std::vector<int> listed_;
-    std::vector<std::vector<int>> withCharacter_ = std::vector<std::vector<int>>(0x10000);
+    std::vector<int> adding_; ///< The listed places until finish().
+    Places listed_;
+    std::vector<Places> withCharacter_; ///< Null for a character that no listed text holds.
 
     // The last answer: a longer text is looked for only among the rows that it found.
     QString lastWanted_;
     TSearchCondition lastCondition_ = scStartsWith;
-    std::vector<int> lastFound_;
-    bool answered_ = false;
+    Places lastFound_;
 };
 
 } // namespace kq

@@ -130,7 +130,7 @@ void TDataSet::openOn(ResultSet result)
     position_ = 0;
     bof_ = true;
     eof_ = view_.empty();
-    notifyRows();
+    notifyRows(true);
     setState(dsBrowse);
     fire(AfterOpen);
     fire(AfterScroll);
@@ -142,13 +142,12 @@ void TDataSet::Close()
         return;
     fire(BeforeClose);
     view_.clear();
-    spareView_ = {};
     forgetOrder();
     records_.clear();
     rowsDropped();
     state_ = dsInactive;
     modified_ = false;
-    settleAt(0);
+    settleAt(0, true);
     setState(dsInactive);
     fire(AfterClose);
 }
@@ -269,7 +268,7 @@ void TDataSet::Post()
     if (state_ == dsInsert)
         record.id = lastId_;
     else
-        view_.erase(view_.begin() + position_);
+        view_.own().erase(view_.own().begin() + position_);
     const QVariantList before = std::exchange(record.values, buffer_);
     state_ = dsBrowse;
     modified_ = false;
@@ -297,8 +296,9 @@ void TDataSet::Delete()
         throw EDatabaseError(Format("%s: não há registro para excluir", objectName()));
     Cancel();
     const Record record = *view_[position_];
-    view_.erase(view_.begin() + position_);
     forgetOrder();
+    std::vector<Record*>& shown = view_.own();
+    shown.erase(shown.begin() + position_);
     records_.erase(record.id);
     recordWritten(record.id, record.values, {});
     settleAt(position_);
@@ -313,7 +313,7 @@ void TDataSet::EmptyDataSet()
     forgetOrder();
     records_.clear();
     rowsDropped();
-    settleAt(0);
+    settleAt(0, true);
 }
 
 void TDataSet::AppendRecord(const QVariantList& values)
@@ -369,9 +369,9 @@ void TDataSet::notify(const std::function<void(TDataLink&)>& call)
             call(*link);
 }
 
-void TDataSet::notifyRows()
+void TDataSet::notifyRows(bool replaced)
 {
-    notify([](TDataLink& link) { link.rowsChanged(); });
+    notify([replaced](TDataLink& link) { replaced ? link.rowsReplaced() : link.rowsChanged(); });
     notifyRecord();
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 namespace kq {
@@ -43,8 +44,10 @@ public:
     void linkTo(TDataSet* dataSet);
     TDataSet* linkedDataSet() const;
 
-    /// Opened or closed, or rows were added, changed, removed, reordered or filtered.
+    /// Rows were added, changed or removed.
     virtual void rowsChanged() {}
+    /// The rows are others, or in another order: opened, closed, filtered or sorted.
+    virtual void rowsReplaced() { rowsChanged(); }
     /// The current row is another one (`field` is null), or one of its fields changed.
     virtual void recordChanged(TField* /*field*/) {}
     virtual void stateChanged() {}
@@ -77,8 +80,10 @@ public:
     /// Filters by place rather than row by row, for a caller that keeps its own index of many rows: it answers, in
     /// increasing order, the places of the rows to show, counted from 0 in the current order, filtered or not.
     /// `Reordered` says that the order is not that of its last call. It takes the place of OnFilterRecord while set;
-    /// CountInOrder and ValueInOrder read that order while it runs. The list it answers is its own, read at once.
-    std::function<const std::vector<int>&(TDataSet& DataSet, bool Reordered)> OnFilterPlaces;
+    /// CountInOrder and ValueInOrder read that order while it runs. The dataset shows through the list it answers,
+    /// without copying it, until the next filtering: the list must not change in the meantime.
+    using Places = std::shared_ptr<const std::vector<int>>;
+    std::function<Places(TDataSet& DataSet, bool Reordered)> OnFilterPlaces;
     std::function<void(TDataSet& DataSet, const EDatabaseError& E, TDataAction& Action)> OnPostError;
 
     // Structure. Fields are added while the dataset is closed.
@@ -108,7 +113,7 @@ public:
     bool Eof() const { return eof_; }
     /// False while a row is being inserted.
     bool IsEmpty() const { return view_.empty() && state_ != dsInsert; }
-    int RecordCount() const { return int(view_.size()); }
+    int RecordCount() const { return view_.size(); }
     /// From 1; 0 without a row or while inserting.
     int RecNo() const;
     void setRecNo(int recNo);
@@ -159,6 +164,7 @@ protected:
     struct Record {
         TBookmark id = 0;
         QVariantList values;
+        int place = 0; ///< In the current order, while there is one.
     };
 
     /// The columns and rows to open on.
@@ -192,8 +198,10 @@ private:
     bool comesBefore(const Record* a, const Record* b) const;
     void resolveIndex();
     void sortRecords();
+    void sortOrdered();
     void forgetOrder()
     {
+        view_.own(); // before the places that it may hold lose their meaning
         ordered_.clear();
         sorted_ = false;
     }
@@ -203,11 +211,12 @@ private:
     void checkActive() const;
     int positionOf(TBookmark bookmark) const;
     void moveTo(int position, bool bof, bool eof);
-    void settleAt(int position);
+    /// `replaced`: the rows are others, or in another order.
+    void settleAt(int position, bool replaced = false);
     void setState(TDataSetState state);
     void fire(const Event& event);
     void notify(const std::function<void(TDataLink&)>& call);
-    void notifyRows();
+    void notifyRows(bool replaced = false);
     void notifyRecord(TField* field = nullptr);
 
     std::vector<std::unique_ptr<TField>> everyField_; ///< Also those of earlier openings.
@@ -217,8 +226,26 @@ private:
     std::vector<Record*> ordered_;
     bool sorted_ = false;
     bool reordered_ = false; ///< Since the last call of OnFilterPlaces.
-    std::vector<Record*> view_;
-    std::vector<Record*> spareView_; ///< The one before, whose room the next one takes.
+    /// The rows that pass the filter, in the current order: a list of its own, or the places in the order that
+    /// OnFilterPlaces answered, as they came.
+    class View {
+    public:
+        int size() const { return places_ ? int(places_->size()) : int(rows_.size()); }
+        bool empty() const { return size() == 0; }
+        Record* operator[](int position) const { return places_ ? (*order_)[(*places_)[position]] : rows_[position]; }
+        /// -1 when it is not shown.
+        int positionOf(const Record* record) const;
+        void clear();
+        void show(Places places, const std::vector<Record*>& order);
+        /// The list of its own, made from the places when it has none, to be changed.
+        std::vector<Record*>& own();
+
+    private:
+        std::vector<Record*> rows_;
+        Places places_;
+        const std::vector<Record*>* order_ = nullptr;
+    };
+    View view_;
     TBookmark lastId_ = 0;
     int position_ = 0;
     bool bof_ = true;

@@ -53,11 +53,11 @@ void TDataSet::moveTo(int position, bool bof, bool eof)
     fire(AfterScroll);
 }
 
-void TDataSet::settleAt(int position)
+void TDataSet::settleAt(int position, bool replaced)
 {
     position_ = std::clamp(position, 0, std::max(RecordCount() - 1, 0));
     bof_ = eof_ = view_.empty();
-    notifyRows();
+    notifyRows(replaced);
 }
 
 void TDataSet::First()
@@ -114,14 +114,15 @@ bool TDataSet::Locate(const QString& fieldNames, const QVariantList& values, TLo
             return false; // no row holds a value that the field cannot
         }
     }
-    const auto found = std::ranges::find_if(view_, [&](const Record* record) {
-        return std::ranges::all_of(
-            wanted, [&](const auto& key) { return matches(record->values[key.first], key.second, options); });
-    });
-    if (found == view_.end())
-        return false;
-    moveTo(int(found - view_.begin()), false, false);
-    return true;
+    for (int position = 0; position < RecordCount(); ++position) {
+        const Record* record = view_[position];
+        if (std::ranges::all_of(
+                wanted, [&](const auto& key) { return matches(record->values[key.first], key.second, options); })) {
+            moveTo(position, false, false);
+            return true;
+        }
+    }
+    return false;
 }
 
 TBookmark TDataSet::GetBookmark() const
@@ -131,10 +132,8 @@ TBookmark TDataSet::GetBookmark() const
 
 int TDataSet::positionOf(TBookmark bookmark) const
 {
-    // By address: reading every row of a long view would cost more than the view itself.
     const auto record = records_.find(bookmark);
-    const auto found = record == records_.end() ? view_.end() : std::ranges::find(view_, &record->second);
-    return found == view_.end() ? -1 : int(found - view_.begin());
+    return record == records_.end() ? -1 : view_.positionOf(&record->second);
 }
 
 void TDataSet::GotoBookmark(TBookmark bookmark)
@@ -231,9 +230,14 @@ void TDataSet::sortRecords()
     for (auto& [id, record] : records_)
         ordered_.push_back(&record);
     sorted_ = reordered_ = true;
-    if (sortColumns_.empty())
-        return;
+    if (!sortColumns_.empty())
+        sortOrdered();
+    for (int place = 0; place < std::ssize(ordered_); ++place)
+        ordered_[place]->place = place;
+}
 
+void TDataSet::sortOrdered()
+{
     // The collator's keys are made once for each text rather than twice for each comparison: with many rows, that is
     // most of the sorting's time. They order texts as compare() does.
     const size_t count = ordered_.size();
@@ -280,20 +284,18 @@ void TDataSet::rebuildView()
 {
     if (!sorted_)
         sortRecords();
-    std::vector<Record*> view = std::move(spareView_);
-    view.clear();
     if (filtered_ && OnFilterPlaces) {
-        const std::vector<int>& places = OnFilterPlaces(*this, std::exchange(reordered_, false));
-        view.reserve(places.size());
-        for (const int place : places)
-            view.push_back(ordered_.at(place));
-    } else {
-        view.reserve(ordered_.size());
-        for (Record* record : ordered_)
-            if (accepts(*record))
-                view.push_back(record);
+        Places places = OnFilterPlaces(*this, std::exchange(reordered_, false));
+        if (places && !places->empty() && (places->front() < 0 || places->back() >= std::ssize(ordered_)))
+            throw std::out_of_range("a filtered place outside the order");
+        return view_.show(places ? std::move(places) : std::make_shared<const std::vector<int>>(), ordered_);
     }
-    spareView_ = std::exchange(view_, std::move(view));
+    std::vector<Record*>& view = view_.own();
+    view.clear();
+    view.reserve(ordered_.size());
+    for (Record* record : ordered_)
+        if (accepts(*record))
+            view.push_back(record);
 }
 
 void TDataSet::refreshView()
@@ -303,7 +305,7 @@ void TDataSet::refreshView()
     const int position = positionOf(current);
     if (position < 0 && state_ == dsEdit)
         setState(dsBrowse);
-    settleAt(position < 0 ? position_ : position);
+    settleAt(position < 0 ? position_ : position, true);
 }
 
 void TDataSet::placeInView(Record& record)
@@ -311,9 +313,10 @@ void TDataSet::placeInView(Record& record)
     position_ = std::min(position_, std::max(RecordCount() - 1, 0));
     if (!accepts(record))
         return settleAt(position_);
-    const auto place = std::ranges::upper_bound(view_, &record, std::bind_front(&TDataSet::comesBefore, this));
-    const int position = int(place - view_.begin());
-    view_.insert(place, &record);
+    std::vector<Record*>& view = view_.own();
+    const auto place = std::ranges::upper_bound(view, &record, std::bind_front(&TDataSet::comesBefore, this));
+    const int position = int(place - view.begin());
+    view.insert(place, &record);
     settleAt(position);
 }
 
@@ -325,12 +328,47 @@ void TDataSet::restoreRecord(TBookmark id, QVariantList values)
         const bool wasDeleted = !records_.contains(id);
         Record& record = records_[id] = {id, std::move(values)};
         if (wasDeleted) // back under the cursor, as if it had never left
-            view_.insert(view_.begin() + position_, &record);
+            view_.own().insert(view_.own().begin() + position_, &record);
         return;
     }
-    std::erase_if(view_, [id](const Record* record) { return record->id == id; });
+    std::erase_if(view_.own(), [id](const Record* record) { return record->id == id; });
     position_ = std::min(position_, std::max(RecordCount() - 1, 0));
     records_.erase(id);
+}
+
+int TDataSet::View::positionOf(const Record* record) const
+{
+    if (!places_) { // by address: reading every row of a long view would cost more than the view itself
+        const auto found = std::ranges::find(rows_, record);
+        return found == rows_.end() ? -1 : int(found - rows_.begin());
+    }
+    const auto found = std::ranges::lower_bound(*places_, record->place);
+    return found != places_->end() && (*order_)[*found] == record ? int(found - places_->begin()) : -1;
+}
+
+void TDataSet::View::clear()
+{
+    rows_.clear();
+    places_.reset();
+}
+
+void TDataSet::View::show(Places places, const std::vector<Record*>& order)
+{
+    rows_.clear();
+    places_ = std::move(places);
+    order_ = &order;
+}
+
+std::vector<TDataSet::Record*>& TDataSet::View::own()
+{
+    if (places_) {
+        rows_.clear();
+        rows_.reserve(places_->size());
+        for (const int place : *places_)
+            rows_.push_back((*order_)[place]);
+        places_.reset();
+    }
+    return rows_;
 }
 
 } // namespace kq

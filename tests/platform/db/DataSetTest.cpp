@@ -94,8 +94,8 @@ TEST_F(DataSetTest, TheOrderKeptForFilteringFollowsEveryChangeOfTheRows)
 
     // A filter by place is told when the order is new.
     QList<bool> reordered;
-    const std::vector<int> places = {0, 2};
-    people.OnFilterPlaces = [&](TDataSet&, bool Reordered) -> const std::vector<int>& {
+    const auto places = std::make_shared<const std::vector<int>>(std::vector{0, 2});
+    people.OnFilterPlaces = [&](TDataSet&, bool Reordered) {
         reordered << Reordered;
         return places;
     };
