@@ -184,6 +184,38 @@ TEST_F(LookupTest, TheChosenOrderStaysWhileTheTextConditionAndColumnChange)
     Press(Qt::Key_F6);
 }
 
+TEST_F(LookupTest, AKeyFromAnEmptyTextListsWhatAScanWouldInTheOrderShownAndMakesTheFirstRowCurrent)
+{
+    visit->search->SqlOfSearch = "SELECT * FROM DOUTOR";
+    visit->search->ActiveRecordField = "FL_ATIVO";
+    visit->search->StartCondition = scContains;
+    const auto search = WhenModal<TKQSearchWindow>([](TKQSearchWindow& window) {
+        const TDataSet& rows = *window.KQDBGrdRegistros->DataSet();
+        // "\b" takes a key back, "1" and "2" click the titles; the inactive JOAQUIM is never listed. After a key the
+        // first row listed is the current one.
+        for (const auto& [keys, names] :
+             std::vector<std::pair<QString, QStringList>>{{"q", {}},
+                                                          {"\b", {"ÁLVARO LIMA", "JOANA D'ARC", "João Lima"}},
+                                                          {"l", {"ÁLVARO LIMA", "João Lima"}},
+                                                          {"i", {"ÁLVARO LIMA", "João Lima"}},
+                                                          {"1", {"João Lima", "ÁLVARO LIMA"}},
+                                                          {"\b\bd", {"JOANA D'ARC"}},
+                                                          {"\b", {"João Lima", "JOANA D'ARC", "ÁLVARO LIMA"}},
+                                                          {"2j", {"JOANA D'ARC", "João Lima"}},
+                                                          {"2", {"João Lima", "JOANA D'ARC"}}}) {
+            for (const QChar key : keys)
+                key == '\b'     ? Press(Qt::Key_Backspace)
+                : key.isDigit() ? Press(Qt::Key(Qt::Key_0 + key.digitValue()), Qt::ControlModifier)
+                                : Type(key);
+            EXPECT_THAT(listed(window), testing::ElementsAreArray(names)) << qPrintable(keys);
+            if (!names.isEmpty() && !keys.back().isDigit()) // a title click keeps the current row
+                EXPECT_EQ(rows.FieldByName("NOME").AsString(), names.front()) << qPrintable(keys);
+        }
+        Press(Qt::Key_Escape);
+    });
+    Press(Qt::Key_F6);
+}
+
 TEST_F(LookupTest, AHiddenResultIsReadAndAQueryThatRepeatsANameIsReadWhole)
 {
     visit->search->setColumns({{"NOME", "Médico", 300}});

@@ -104,6 +104,16 @@ TEST_F(DataSetTest, TheOrderKeptForFilteringFollowsEveryChangeOfTheRows)
     people.AddIndex({"NOME", {"NOME"}, true});
     EXPECT_EQ(walk("COD"), "30 60");
     EXPECT_THAT(reordered, ElementsAre(true, false, true));
+
+    // The rows are found by bookmark through the places, and a row deleted leaves the others shown.
+    people.Last();
+    const TBookmark last = people.GetBookmark();
+    people.First();
+    people.GotoBookmark(last);
+    EXPECT_EQ(people.FieldByName("COD").AsInteger(), 60);
+    people.First();
+    people.Delete();
+    EXPECT_EQ(walk("COD"), "60");
 }
 
 TEST_F(DataSetTest, MovingPostsAModifiedRowAndDropsAnUntouchedOne)
