@@ -57,7 +57,8 @@ public:
         // the scroll position; so do rows added or removed one by one.
         if (columns != columns_ || (replaced && rows != rows_)) {
             if (columns == columns_ && rows < rows_) {
-                // Fewer rows at once cost the view work for each row kept; none at first, then more, only for each.
+                // Rows that go cost the view work for each row that stays, rows that come only for each that comes:
+                // so none stay.
                 beginResetModel();
                 rows_ = 0;
                 endResetModel();

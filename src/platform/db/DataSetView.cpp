@@ -273,10 +273,12 @@ void TDataSet::sortOrdered()
         return a.id < b.id;
     };
     std::ranges::sort(items, before);
+    keys = {}; // the order is made: their room goes back before the next is taken
     std::vector<Record*> sorted;
     sorted.reserve(count);
     for (const Item& item : items)
         sorted.push_back(ordered_[item.row]);
+    items = {};
     ordered_ = std::move(sorted);
 }
 
