@@ -12,11 +12,33 @@
 
 namespace kq {
 
+/// The view keeps some state for every row that it is given, so a dataset of many rows is given in batches, as the
+/// user scrolls towards the end or the current record moves past what is shown.
 class TKQDBGrid::Model : public QAbstractTableModel, public TDataLink {
 public:
+    static constexpr int Batch = 1000;
+
     explicit Model(TKQDBGrid& grid) : QAbstractTableModel(&grid), grid_(grid) {}
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && rows_ < available(); }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid())
+            showUpTo(rows_ + Batch);
+    }
+
+    /// Gives the view at least the first `rows` rows of the dataset, or all that it has.
+    void showUpTo(int rows)
+    {
+        rows = std::min(rows, available());
+        if (rows <= rows_)
+            return;
+        const QScopedValueRollback following(grid_.following_, true);
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -50,7 +72,13 @@ public:
     void follow(bool replaced)
     {
         const QScopedValueRollback following(grid_.following_, true);
-        const int rows = linkedDataSet() ? linkedDataSet()->RecordCount() : 0;
+        // Other rows start again from the first batch; the same rows, or rows added or removed one by one, keep what
+        // was shown. The current record is always among the rows shown.
+        const int count = available();
+        const bool others = replaced && count != count_;
+        count_ = count;
+        const int current = linkedDataSet() ? linkedDataSet()->RecNo() : 0;
+        const int rows = std::min(count, std::max({others ? 0 : rows_, Batch, current}));
         const int columns = int(grid_.columns_.size());
         // Rows that are others are one reset, whatever their number: removing or inserting many costs the view work
         // for each. A reset keeps the widths of the columns. Rows in another order need nothing but a repaint, and keep
@@ -83,8 +111,11 @@ public:
     void recordChanged(TField*) override { grid_.showCurrentRecord(); }
 
 private:
+    int available() const { return linkedDataSet() ? linkedDataSet()->RecordCount() : 0; }
+
     TKQDBGrid& grid_;
     int rows_ = 0;
+    int count_ = 0; ///< The dataset's, when it was last followed.
     int columns_ = 0;
 };
 
@@ -165,6 +196,7 @@ void TKQDBGrid::showCurrentRecord()
 {
     const QScopedValueRollback following(following_, true);
     const int row = DataSet() ? DataSet()->RecNo() - 1 : -1;
+    model_->showUpTo(row + 1);
     const QModelIndex cell = model_->index(row, std::max(currentIndex().column(), 0));
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     viewport()->update();
@@ -201,8 +233,11 @@ void TKQDBGrid::keyPressEvent(QKeyEvent* event)
 {
     if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9)
         clickTitle(event->key() - Qt::Key_1);
-    else
+    else {
+        if (event->key() == Qt::Key_End && (event->modifiers() & Qt::ControlModifier))
+            model_->showUpTo(std::numeric_limits<int>::max()); // the last record, not the last row shown
         QTableView::keyPressEvent(event);
+    }
 }
 
 void TKQDBGrid::paintEvent(QPaintEvent* event)

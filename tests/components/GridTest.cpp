@@ -3,6 +3,7 @@
 #include "support/Windows.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 namespace kq::test {
@@ -78,6 +79,45 @@ TEST_F(GridTest, TheSelectedRowIsTheCurrentRecord)
     EXPECT_EQ(list->shown(), "");
     Press(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(list->shown(), "");
+}
+
+TEST_F(GridTest, ManyRowsComeAsTheUserScrollsOrTheCurrentRecordGoesOn)
+{
+    Listing* list = open<Listing>();
+    const QAbstractItemModel* shown = list->grid->model();
+    const auto selected = [&] { return list->grid->currentIndex().siblingAtColumn(0).data().toInt(); };
+    list->rows->EmptyDataSet();
+    for (int code = 1; code <= 2'500; ++code)
+        list->rows->AppendRecord({code, "Nome"});
+    EXPECT_EQ(shown->rowCount(), 2'500); // appended one by one, each shown as it came
+    EXPECT_EQ(selected(), 2'500);
+
+    // Other rows, as a search's filter gives them, come a batch at a time.
+    list->rows->First();
+    list->rows->OnFilterRecord = [](TDataSet& rows, bool& accept) { accept = rows.FieldByName("COD").AsInteger() > 1; };
+    list->rows->setFiltered(true);
+    const int before = shown->rowCount();
+    ASSERT_LT(before, 2'499);
+    EXPECT_EQ(selected(), 2);
+    ToggleSortOrder(*list->rows, list->rows->FieldByName("NOME")); // the same rows in another order
+    EXPECT_EQ(shown->rowCount(), before);
+
+    list->rows->setRecNo(before); // the last row shown: the next key goes past it
+    Press(Qt::Key_Down);
+    EXPECT_EQ(list->rows->RecNo(), before + 1);
+    const int after = shown->rowCount();
+    EXPECT_GT(after, before);
+    list->grid->verticalScrollBar()->setValue(list->grid->verticalScrollBar()->maximum());
+    EXPECT_GT(shown->rowCount(), after);
+
+    list->rows->setRecNo(2'400);
+    EXPECT_EQ(selected(), list->rows->FieldByName("COD").AsInteger());
+    list->rows->First();
+    list->grid->setFocus();
+    Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(list->rows->RecNo(), 2'499);
+    EXPECT_EQ(shown->rowCount(), 2'499);
+    EXPECT_EQ(selected(), list->rows->FieldByName("COD").AsInteger());
 }
 
 } // namespace
