@@ -26,9 +26,10 @@ TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
     captureSql("INSERT INTO S_PRD (PRD_CMP) VALUES ('202502')");
     sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 5"); // counted, but not the SUS's
     sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S', BPA_NR_COMPETENCIA = '202504' WHERE COD_ID = 2");
-    const QString leftOut = "Os atendimentos abaixo ficaram fora da produção do BPA de 03/2025 e continuam prontos para a"
-                            " exportação:\r\nAtendimento 5 - YASMIN HARUMI CORDEIRO: o convênio não é o SUS.\r\n"
-                            "Corrija os cadastros e gere a produção novamente.";
+    const QString leftOut =
+        "Os atendimentos abaixo ficaram fora da produção do BPA de 03/2025 e continuam prontos para a"
+        " exportação:\r\nAtendimento 5 - YASMIN HARUMI CORDEIRO: o convênio não é o SUS.\r\n"
+        "Corrija os cadastros e gere a produção novamente.";
     QProgressBar bar;
     ASSERT_TRUE(stage());
     ASSERT_TRUE(stage(&bar));
@@ -89,6 +90,7 @@ TEST_F(BpaExportTest, VisitThatNoLineCanHoldIsLeftOutNamedAndNotMarked)
         sql(wrong.change);
         ASSERT_TRUE(stage());
         EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("fora da produção do BPA de 03/2025"), Has(wrong.why))));
+        sql(wrong.undo); // put right after the staging: the visit is sent by the month's next staging, not now
         ASSERT_TRUE(FatBpaExportaBpa("202503", capture));
         // The rest of the month is sent, each line with its age.
         QStringList sent = month;
@@ -97,7 +99,6 @@ TEST_F(BpaExportTest, VisitThatNoLineCanHoldIsLeftOutNamedAndNotMarked)
             << wrong.change;
         EXPECT_THAT(rows("SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'S'"),
                     ElementsAre(QString::number(wrong.visit)));
-        sql(wrong.undo);
         sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE BPA_STATUS = 'E'");
     }
 }

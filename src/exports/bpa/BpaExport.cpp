@@ -2,7 +2,6 @@
 
 #include "exports/ExportRow.h"
 #include "exports/bpa/Progress.h"
-#include "exports/bpa/ReadyVisits.h"
 #include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
 #include "session/Statements.h"
@@ -52,12 +51,12 @@ bool BpaExport::FatBpaExportaBpa(const QString& competencia, const TDatabasePara
 
     QStringList statements{SqlWithValues("UPDATE S_CTR SET CTR_MVM = ?", {competencia}), "DELETE FROM S_PRD"};
     ForEachRow(staged, ProgressBar, [&](const Row& line) { statements << captureLine(line); });
-    // Only what the staging takes: a visit that it leaves out stays ready, to be sent once it is put right.
+    // Only the visits that the staging took: one that it left out, or that became ready since, stays ready, to be
+    // sent by the month's next staging.
     return runWhole(statements, databaseParams, ProgressBar) &&
-           Statements::ExecQuery(Format("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'E'"
-                                        " WHERE BPA_STATUS = 'S' AND BPA_NR_COMPETENCIA = ? AND COD_ID IN"
-                                        " (SELECT X.COD_ID %s)",
-                                        ReadyVisits(LeftOutReason() + " IS NULL")),
+           Statements::ExecQuery("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'E'"
+                                 " WHERE BPA_STATUS = 'S' AND BPA_NR_COMPETENCIA = ? AND COD_ID IN"
+                                 " (SELECT COD_ID FROM PA_FATURAMENTO_BPA_ATENDIMENTO WHERE PRD_CMP = ?)",
                                  {competencia, competencia});
 }
 

@@ -19,6 +19,7 @@ namespace kq {
 namespace {
 
 constexpr auto Table = "PA_FATURAMENTO_BPA";
+constexpr auto TakenVisits = "PA_FATURAMENTO_BPA_ATENDIMENTO";
 constexpr int LinesPerSheet = 20;
 constexpr int BlockSize = 300;
 
@@ -173,6 +174,12 @@ bool BpaStaging::fatBpaSumarizaMovimento(const QString& nrCnes, const QString& c
     fatBpaLoadConsolidado(competenciaBPA, nrCnes, statements, pbPrincipal);
     fatBpaLoadConsolidadoIdade(competenciaBPA, nrCnes, statements, pbPrincipal);
     fatBpaLoadIndividualizado(competenciaBPA, nrCnes, statements, pbPrincipal);
+    if (statements.size() > 1)
+        statements << Format("DELETE FROM %s WHERE PRD_CMP = %s", TakenVisits, SqlLiteral(competenciaBPA))
+                   << SqlWithValues(Format("INSERT INTO %s (PRD_CMP, COD_ID) SELECT CAST(? AS VARCHAR(6)), X.COD_ID",
+                                           TakenVisits) +
+                                        ReadyVisits(LeftOutReason() + " IS NULL"),
+                                    {competenciaBPA, competenciaBPA});
     const QString leftOut = leftOutBox(competenciaBPA);
     // Half a month must never be left: its export would mark the missing visits as exported too. Under the month's
     // lock, a second workstation staging it waits and then replaces the first one's lines instead of adding to them.

@@ -4,10 +4,11 @@
 
 namespace kq {
 
-/// Why the month's staging leaves a visit that is ready for the BPA out. The export marks only the others.
+/// Why the month's staging leaves a visit that is ready for the BPA out. It records the others as taken, and the
+/// export marks only those.
 enum class LeftOut {
-    NotSus = 1,    ///< counted, and its insurer is not the public health system
-    NoAgeFlag,     ///< counted, but neither per age nor not
+    NotSus = 1, ///< counted, and its insurer is not the public health system
+    NoAgeFlag,  ///< counted, but neither per age nor not
     NoProfessional,
     NoPatient,
     NoTown,        ///< individualised, and its patient has no town
@@ -20,8 +21,8 @@ enum class LeftOut {
 /// first bound value. `condition` may use LeftOutReason.
 QString ReadyVisits(const QString& condition, const QString& moreJoins = {});
 
-/// A LeftOut as a number, or NULL for a visit that the staging takes: the one rule of both the staging and the
-/// marking of what was exported.
+/// A LeftOut as a number, or NULL for a visit that the staging takes: the one rule of the staging's lines, of the
+/// visits it records as taken and of its box.
 QString LeftOutReason();
 
 } // namespace kq
