@@ -12,6 +12,7 @@ TfrmModeloMdiChild::TfrmModeloMdiChild(QWidget* owner, const QString& name) : TF
     setCaption("Form Modelo MDIChild");
     setClientSize(622, 303);
     setFormStyle(fsMDIChild);
+    BorderStyle = bsSingle;
     KeyPreview = true;
 }
 

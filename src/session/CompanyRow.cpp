@@ -9,8 +9,8 @@ TInfoEmpresa ReadCompanyRow(TSQLConnection& connection)
 {
     const Row row = connection
                         .query("SELECT E.*, C.CIDADE, C.UF AS ESTADO, L.NM_TP_LOGRADOURO FROM EMPRESA E"
-                               " JOIN CEP C ON C.COD = E.CD_CIDADE"
-                               " JOIN TIPO_LOGRADOURO L ON L.CD_TP_LOGRADOURO = E.CD_TP_LOGRADOURO")
+                               " LEFT JOIN CEP C ON C.COD = E.CD_CIDADE"
+                               " LEFT JOIN TIPO_LOGRADOURO L ON L.CD_TP_LOGRADOURO = E.CD_TP_LOGRADOURO")
                         .first();
     const auto upper = [&](const char* column) { return AnsiUpperCase(row.text(column).trimmed()); };
     const auto lower = [&](const char* column) { return row.text(column).trimmed().toLower(); };

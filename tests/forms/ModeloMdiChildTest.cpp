@@ -3,7 +3,11 @@
 #include "platform/ui/Layouts.h"
 #include "support/Windows.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTreeWidget>
 
@@ -79,6 +83,40 @@ TEST_F(ModeloMdiChildTest, EnterAndTheArrowsMoveTheFocusAndEscCloses)
     ASSERT_TRUE(window);
     Press(Qt::Key_Escape);
     EXPECT_FALSE(window);
+}
+
+class Captioned : public TfrmModeloMdiChild {
+public:
+    Captioned(QWidget* owner, const QString& caption) : TfrmModeloMdiChild(owner) { setCaption(caption); }
+};
+
+TEST_F(ModeloMdiChildTest, EveryChildButTheLoginOpensAtTheTopLeftWithAFixedBorder)
+{
+    const std::pair<QString, bool> windows[] = {
+        {"Pacientes", true}, {"Convênios", true}, {"Estoque", true}, {" login ", false}, {"Leitos", true}};
+    for (const auto& [caption, topLeft] : windows) {
+        const Captioned* window = open<Captioned>(caption);
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->pos() == QPoint(0, 0), topLeft) << qPrintable(caption) << " at " << frame->pos().x() << ", "
+                                                          << frame->pos().y();
+        const QSize size = frame->size();
+        const QPoint corner(size.width() - 2, size.height() - 2);
+        const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, frame->mapToGlobal(at), Qt::LeftButton, held, {});
+            QApplication::sendEvent(frame, &event);
+        };
+        mouse(QEvent::MouseMove, corner, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+        mouse(QEvent::MouseMove, corner + QPoint(60, 40), Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, corner + QPoint(60, 40), Qt::NoButton);
+        EXPECT_EQ(frame->size(), size) << qPrintable(caption);
+        QStringList offered;
+        for (const QAction* action : frame->systemMenu()->actions())
+            if (action->isVisible() && !action->isSeparator())
+                offered << action->text().remove('&');
+        EXPECT_EQ(offered.size(), 2) << qPrintable(offered.join(" | "));
+    }
 }
 
 TEST_F(ModeloMdiChildTest, ControlsOnOtherPagesAreFoundAndCompared)

@@ -45,6 +45,23 @@ TEST_F(ConfigurationTest, TheCompanyIsCachedOnceItExistsUntilItIsCleaned)
     EXPECT_EQ(GetEmpresaInfo().KqCodCliente, 13);
 }
 
+TEST_F(ConfigurationTest, ACompanyWithoutTownOrStreetTypeLeavesOnlyThoseFieldsEmpty)
+{
+    // Town 9 and street type "099" are in neither table.
+    insert("EMPRESA", {{"FORNECEDOR", "Santa Casa"},
+                       {"CGC", "12345678000199"},
+                       {"ENDERECO", "Rua Um"},
+                       {"CD_CIDADE", 9},
+                       {"CD_TP_LOGRADOURO", "099"},
+                       {"SUBESTOQUE_PRINCIPAL", 4}});
+    const TInfoEmpresa company = GetEmpresaInfo();
+    EXPECT_THAT((QStringList{company.Fornecedor, company.Cgc, company.Endereco, company.CdTpLogradouro}),
+                ElementsAre("SANTA CASA", "12345678000199", "RUA UM", "099"));
+    EXPECT_EQ(company.CdCidade, 9);
+    EXPECT_EQ(company.SubestoquePrincipal, 4);
+    EXPECT_THAT((QStringList{company.Cidade, company.Estado, company.NomeTpLogradouro}), ElementsAre("", "", ""));
+}
+
 TEST_F(ConfigurationTest, ValuesThatDoNotParseTakeTheirDefaults)
 {
     setting("FL_CD_CONV_TERCEIROS", "X");

@@ -23,12 +23,17 @@ QList<TForm*> mdiFrames;
 /// The border and title of an MDI child. It leaves closing and the focus to its form.
 class ChildFrame : public QMdiSubWindow {
 public:
-    ChildFrame()
+    explicit ChildFrame(TFormBorderStyle border)
         : QMdiSubWindow(nullptr, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                     (border == bsSingle ? Qt::MSWindowsFixedSizeDialogHint : Qt::Widget))
     {
-        for (QAction* action : systemMenu()->actions())
+        for (QAction* action : systemMenu()->actions()) {
             action->setShortcuts(QList<QKeySequence>()); // Ctrl+F4 and Ctrl+W are keys like any other
+            // The frame hides the size entry itself, but would still offer to stay on top.
+            if (border == bsSingle && action->isCheckable())
+                systemMenu()->removeAction(action);
+        }
     }
 
 protected:
@@ -148,7 +153,7 @@ QList<TForm*> TForm::MDIChildren() const
 
 void TForm::enterMdiArea(QMdiArea& area)
 {
-    subWindow_ = new ChildFrame;
+    subWindow_ = new ChildFrame(BorderStyle);
     subWindow_->setWidget(this);
     // A dying frame frees this form before QPointer lets go of it.
     connect(subWindow_, &QObject::destroyed, this, [this] { subWindow_.clear(); });
@@ -201,10 +206,12 @@ void TForm::Show()
 {
     FormInput::withoutFocusEvents(*this, [this] {
         const QPointer<QWidget> focused = entered_ ? entered_.data() : ActiveControl();
+        // Entering the area shows the frame where the area finds room, so ask before.
+        const bool opening = subWindow_ ? subWindow_->isHidden() : isHidden();
         if (style_ == fsMDIChild && !subWindow_ && MainForm())
             enterMdiArea(*MainForm()->clientArea_);
         QWidget& window = subWindow_ ? *static_cast<QWidget*>(subWindow_) : *this;
-        if (window.isHidden())
+        if (opening)
             place(window);
         window.show();
         window.raise();

@@ -19,6 +19,10 @@ using enum TFormStyle;
 enum class TPosition { poDefault, poTopLeft, poDesktopCenter, poMainFormCenter };
 using enum TPosition;
 
+/// bsSingle: the user cannot resize the window, and its system menu offers no size.
+enum class TFormBorderStyle { bsSizeable, bsSingle };
+using enum TFormBorderStyle;
+
 enum class TCloseAction { caNone = 0, caHide = 1, caFree = 2 };
 using enum TCloseAction;
 
@@ -50,6 +54,8 @@ public:
 
     int Tag = 0;
     TPosition Position = poDefault;
+    /// Read when an MDI child is shown the first time.
+    TFormBorderStyle BorderStyle = bsSizeable;
     /// FormKeyDown and FormKeyPress see the keys before the focused control does.
     bool KeyPreview = false;
 
