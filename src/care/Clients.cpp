@@ -18,10 +18,11 @@ bool findClient(const QString& query, const Args& args, TDetalhesCliente& detail
     return client > 0;
 }
 
+// A blank document or membership number is no one's: many clients have none.
 bool findOtherClient(int client, const QString& column, const QString& document, bool activeOnly,
                      TDetalhesCliente& details)
 {
-    return findClient(Format("SELECT REGISTRO FROM CLIENTES WHERE REGISTRO <> ? AND %s = CAST(? AS VARCHAR(1000))%s",
+    return !IsBlank(document) && findClient(Format("SELECT REGISTRO FROM CLIENTES WHERE REGISTRO <> ? AND %s = CAST(? AS VARCHAR(1000))%s",
                              column, activeOnly ? " AND FL_ATIVO = 'T'" : ""),
                       {client, document}, details);
 }
@@ -29,6 +30,9 @@ bool findOtherClient(int client, const QString& column, const QString& document,
 bool findOtherHolder(const QString& table, const QString& nameColumn, int code, const QString& document,
                      QString& holder)
 {
+    holder.clear();
+    if (IsBlank(document))
+        return false;
     const Row row = Statements::FirstRow(
         Format("SELECT REGISTRO, %s FROM %s WHERE REGISTRO <> ? AND CGC = CAST(? AS VARCHAR(1000))", nameColumn, table),
         {code, document});
@@ -149,9 +153,11 @@ bool Clients::CNSJaCadastrado(int Cliente, const QString& CNS, TDetalhesCliente&
 bool Clients::ExisteMatriculaParaOutroPaciente(int CD_PACIENTE, int CD_CONVENIO, const QString& CD_MATRICULA,
                                                TDetalhesCliente& Detalhes)
 {
-    return findClient("SELECT CD_CLIENTE FROM INT_CONVENIOS_CLIENTE"
+    const QString membership = TrimUpper(CD_MATRICULA);
+    return !membership.isEmpty() &&
+           findClient("SELECT CD_CLIENTE FROM INT_CONVENIOS_CLIENTE"
                       " WHERE CD_CLIENTE <> ? AND CD_CONVENIO = ? AND MATRICULA = CAST(? AS VARCHAR(1000))",
-                      {CD_PACIENTE, CD_CONVENIO, TrimUpper(CD_MATRICULA)}, Detalhes);
+                      {CD_PACIENTE, CD_CONVENIO, membership}, Detalhes);
 }
 
 bool Clients::existeCNPJCliente(int Codigo, const QString& CnpjCpf, QString& Cliente)

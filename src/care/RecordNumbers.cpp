@@ -20,9 +20,14 @@ namespace {
 constexpr int Length = 8;
 constexpr int Highest = 99'999'999;
 
+/// 0, once the user was told, when the generator fails or has gone past the eight digits.
 int drawNumber()
 {
-    return Keys::GeraProximoRegistro("GEN_EMPRESA_PRONTUARIO", 1);
+    const int number = Keys::GeraProximoRegistro("GEN_EMPRESA_PRONTUARIO", 1);
+    if (number <= Highest)
+        return std::max(number, 0);
+    Dialogs::Error("Não há mais números de prontuário de oito dígitos.");
+    return 0;
 }
 
 /// Collects the updates of a repair, never handing one number out twice.
@@ -46,9 +51,7 @@ public:
     {
         for (;;) {
             const int number = drawNumber();
-            if (number > Highest)
-                Dialogs::Error("Não há mais números de prontuário de oito dígitos.");
-            if (number < 1 || number > Highest)
+            if (number == 0)
                 return false;
             if (assign(client, Formatting::FormataNum(number, Length)))
                 return true;

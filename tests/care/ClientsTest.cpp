@@ -43,6 +43,8 @@ TEST_F(ClientsTest, DuplicateDocumentsNameTheOtherClient)
 {
     sql("UPDATE CLIENTES SET FL_ATIVO = 'F' WHERE REGISTRO = 7");
     sql("UPDATE CLIENTES SET CPF_CLI = '', CARTAO_SUS = '', CGC = 'O''X:1' WHERE REGISTRO = 8");
+    sql("UPDATE CLIENTES SET CGC = '' WHERE REGISTRO = 6");
+    sql("UPDATE CLIENTES SET CGC = '   ' WHERE REGISTRO = 4");
     const struct {
         bool (*test)(int, const QString&, TDetalhesCliente&);
         int asking;
@@ -55,6 +57,8 @@ TEST_F(ClientsTest, DuplicateDocumentsNameTheOtherClient)
         {Clients::DocumentoJaCadastrado, -1, "34236671255", 0},
         {Clients::DocumentoJaCadastrado, -1, "O'X:1", 8},
         {Clients::DocumentoJaCadastrado, -1, QString(60, '1'), 0},
+        {Clients::DocumentoJaCadastrado, -1, "", 0},
+        {Clients::DocumentoJaCadastrado, 1, "   ", 0},
         {Clients::CpfJaCadastrado, 2, "543.231.948-97", 1},
         {Clients::CpfJaCadastrado, -1, "34236671255", 0},
         {Clients::CpfJaCadastrado, -1, "   ", 0},
@@ -74,6 +78,11 @@ TEST_F(ClientsTest, DuplicateDocumentsNameTheOtherClient)
     EXPECT_EQ(holder, "7 - CÍNTIA RAMOS ESPÍNDOLA");
     EXPECT_FALSE(Clients::existeCNPJFornecedor(2, "85253888000127", holder));
     EXPECT_EQ(holder, "");
+    for (const QString blank : {"", "   "}) {
+        holder = "antes";
+        EXPECT_FALSE(Clients::existeCNPJCliente(1, blank, holder));
+        EXPECT_EQ(holder, "");
+    }
 }
 
 TEST_F(ClientsTest, Memberships)
@@ -83,6 +92,10 @@ TEST_F(ClientsTest, Memberships)
     EXPECT_FALSE(Clients::ExisteMatriculaParaOutroPaciente(2, 8, "AB12", other));
     EXPECT_FALSE(Clients::ExisteMatriculaParaOutroPaciente(4, 3, "AB12", other));
     EXPECT_TRUE(Clients::ExisteMatriculaParaOutroPaciente(4, 8, " ab12 ", other));
+    EXPECT_EQ(other.REGISTRO, 2);
+    sql("INSERT INTO INT_CONVENIOS_CLIENTE (CD_CLIENTE, CD_CONVENIO, MATRICULA) VALUES (3, 8, '')");
+    for (const QString blank : {"", " "})
+        EXPECT_FALSE(Clients::ExisteMatriculaParaOutroPaciente(1, 8, blank, other));
     EXPECT_EQ(other.REGISTRO, 2);
 
     sql("UPDATE INT_CONVENIOS_CLIENTE SET MATRICULA = MATRICULA || '99' WHERE CD_CLIENTE = 1");

@@ -33,6 +33,14 @@ TEST_F(RecordNumbersTest, FormatsFindsAndDraws)
     EXPECT_FALSE(RecordNumbers::ExisteProntuario("1234", 2));
     EXPECT_EQ(RecordNumbers::GeraProxProntuario(), "00000001");
     EXPECT_EQ(RecordNumbers::GeraProxProntuario(), "00000002");
+
+    // Past the eighth digit no number is handed out, however often one is asked for.
+    sql("SET GENERATOR GEN_EMPRESA_PRONTUARIO TO 99999998");
+    EXPECT_EQ(RecordNumbers::GeraProxProntuario(), "99999999");
+    EXPECT_EQ(RecordNumbers::GeraProxProntuario(), "00000000");
+    EXPECT_EQ(RecordNumbers::GeraProxProntuario(), "00000000");
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre("Não há mais números de prontuário de oito dígitos.",
+                                               "Não há mais números de prontuário de oito dígitos."));
 }
 
 TEST_F(RecordNumbersTest, RepairNeverRepeatsOrCutsANumber)
