@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/Layouts.h"
 
@@ -66,6 +67,10 @@ void TfrmModeloRelatorioControlados::StatusControles()
     KQMaskEdtData->setEnabled(periodKind() == Day);
 }
 
+namespace {
+const char* const NoYear = "Informe o ano do relatório, verifique!";
+} // namespace
+
 std::pair<TDateTime, TDateTime> TfrmModeloRelatorioControlados::period() const
 {
     if (periodKind() == Day) {
@@ -73,7 +78,7 @@ std::pair<TDateTime, TDateTime> TfrmModeloRelatorioControlados::period() const
         return {day, day.addDays(1).addSeconds(-1)};
     }
     if (GetAno().isEmpty())
-        throw EConvertError("Informe o ano do relatório, verifique!");
+        throw EConvertError(NoYear);
     const int year = GetAno().toInt();
     const int number = partOfYear() ? partOfYear()->ItemIndex() + 1 : 0;
     switch (periodKind()) {
@@ -98,10 +103,21 @@ void TfrmModeloRelatorioControlados::ImprimeVisualiza(bool Imprimir)
     frxRptRelatorio->prepareAndOutput(Imprimir);
 }
 
+bool TfrmModeloRelatorioControlados::periodIsValid()
+{
+    // The report would meet the error only while it fills in its variables, where the user never sees it.
+    const bool day = periodKind() == Day;
+    if (day ? TryStrToDate(GetDia()).has_value() : !GetAno().isEmpty())
+        return true;
+    Dialogs::Information(day ? "Informe uma data válida para o relatório, verifique!" : NoYear);
+    ControlSetFocus(day ? static_cast<QWidget*>(KQMaskEdtData) : KQComboBxAno);
+    return false;
+}
+
 void TfrmModeloRelatorioControlados::run(TBitBtn* button, bool print)
 {
     const Hourglass busy(button);
-    if (PossoImprimir())
+    if (periodIsValid() && PossoImprimir())
         ImprimeVisualiza(print);
 }
 

@@ -76,6 +76,8 @@ private:
     /// Null for a year or a day.
     TKQComboBox* partOfYear() const;
     std::pair<TDateTime, TDateTime> period() const;
+    /// False, once the user was told and the control has the focus, when there is no period to print.
+    bool periodIsValid();
     void run(TBitBtn* button, bool print);
 };
 

@@ -1,6 +1,6 @@
 #include "reports/uModeloRelatorioControlados.h"
+#include "support/MainWindow.h"
 #include "support/RecordedPrinter.h"
-#include "support/Windows.h"
 
 namespace kq::test {
 namespace {
@@ -15,7 +15,8 @@ public:
     bool allowed = true;
 };
 
-class ControlledDrugsReportTest : public WindowTest {
+// Under a module's own main window, which only logs what reaches it.
+class ControlledDrugsReportTest : public MainWindowTest {
 protected:
     DrugsReport* openWithMovements()
     {
@@ -95,6 +96,23 @@ TEST_F(ControlledDrugsReportTest, WithoutMovementsThereIsNoPeriodToPrint)
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("Informe o ano")));
     EXPECT_THAT(printer.jobs, IsEmpty());
     EXPECT_TRUE(form->btnImprimir->isEnabled());
+}
+
+TEST_F(ControlledDrugsReportTest, ADayThatIsNoDateIsToldBeforeAnythingIsPrepared)
+{
+    DrugsReport* form = openWithMovements();
+    form->rgPeriodo->setItemIndex(4);
+    form->StatusControles();
+    for (const char* day : {"31/02/2025", "  /  /    "}) {
+        form->KQMaskEdtData->setText(day);
+        Click(form->btnVisualizar);
+        EXPECT_THAT(boxes.takeTexts(), ElementsAre("Informe uma data válida para o relatório, verifique!")) << day;
+        EXPECT_EQ(Focused(), "KQMaskEdtData");
+    }
+    EXPECT_THAT(printer.jobs, IsEmpty());
+    form->KQMaskEdtData->setText("29/02/2024");
+    Click(form->btnVisualizar);
+    EXPECT_EQ(printer.jobs.size(), 1u);
 }
 
 } // namespace
