@@ -117,6 +117,7 @@ TEST_F(ModeloMdiChildTest, EveryChildButTheLoginOpensAtTheTopLeftWithAFixedBorde
                 offered << action->text().remove('&');
         EXPECT_EQ(offered.size(), 2) << qPrintable(offered.join(" | "));
     }
+    Screenshot(TForm::MainForm(), "child-windows");
 }
 
 TEST_F(ModeloMdiChildTest, ControlsOnOtherPagesAreFoundAndCompared)

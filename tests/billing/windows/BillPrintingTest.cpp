@@ -80,6 +80,7 @@ TEST_F(BillPrintingTest, TheEmergencyMirrorGivesTheMembershipOnceOrSaysThatThere
     window->FatVisualizaImprimeFaturaPA(2, false, false);
     EXPECT_TRUE(printer.last().previewed);
     EXPECT_EQ(printer.last().text().count("CARTAO77"), 1);
+    EXPECT_THAT(printer.last().page(1), Has("DNV:"));
 
     sql("UPDATE LUSINDE_ENTIQUETAS SET NUM_CARTEIRA = NULL");
     sql("DELETE FROM INT_CONVENIOS_CLIENTE");
@@ -134,6 +135,7 @@ TEST_F(BillPrintingTest, ALotsSummariesAgreeWithEachOtherAndLeaveOutBillsThatAre
     }
     EXPECT_THAT(printer.last().text(), Has("Lote - Competência: 000000001 - 032025"));
     EXPECT_THAT(printed(&Form::GeraVisualizaResumoLaboratorio, 1).text(), Has(" 36,89 10,11 141,29"));
+    EXPECT_THAT(printer.last().lines(), testing::Contains(" Fatura  Cliente Hospital Laboratório Total"));
     EXPECT_EQ(printer.last().report.Name, "RESUMO LABORATORIAL - ") << "it is named before anything is read";
 }
 
