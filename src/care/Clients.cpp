@@ -22,7 +22,8 @@ bool findClient(const QString& query, const Args& args, TDetalhesCliente& detail
 bool findOtherClient(int client, const QString& column, const QString& document, bool activeOnly,
                      TDetalhesCliente& details)
 {
-    return !IsBlank(document) && findClient(Format("SELECT REGISTRO FROM CLIENTES WHERE REGISTRO <> ? AND %s = CAST(? AS VARCHAR(1000))%s",
+    return !IsBlank(document) &&
+           findClient(Format("SELECT REGISTRO FROM CLIENTES WHERE REGISTRO <> ? AND %s = CAST(? AS VARCHAR(1000))%s",
                              column, activeOnly ? " AND FL_ATIVO = 'T'" : ""),
                       {client, document}, details);
 }

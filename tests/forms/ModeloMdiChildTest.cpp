@@ -98,8 +98,8 @@ TEST_F(ModeloMdiChildTest, EveryChildButTheLoginOpensAtTheTopLeftWithAFixedBorde
         const Captioned* window = open<Captioned>(caption);
         auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->pos() == QPoint(0, 0), topLeft) << qPrintable(caption) << " at " << frame->pos().x() << ", "
-                                                          << frame->pos().y();
+        EXPECT_EQ(frame->pos() == QPoint(0, 0), topLeft)
+            << qPrintable(caption) << " at " << frame->pos().x() << ", " << frame->pos().y();
         const QSize size = frame->size();
         const QPoint corner(size.width() - 2, size.height() - 2);
         const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
