@@ -172,6 +172,8 @@ TEST_F(LookupTest, TheChosenOrderStaysWhileTheTextConditionAndColumnChange)
         EXPECT_THAT(listed(window), IsEmpty());
         Fill(window.KQEdtTexto, "joao lima ");
         EXPECT_THAT(listed(window), ElementsAre("João Lima"));
+        Fill(window.KQEdtTexto, u"Joa\u0303o lima"_qs); // pasted with the accent as a mark of its own
+        EXPECT_THAT(listed(window), ElementsAre("João Lima"));
         Press(Qt::Key_2, Qt::ControlModifier); // by name again
         SetFocus(window.KQComboBxCampo);
         Press(Qt::Key_Up); // searching the code sorts by it
@@ -208,8 +210,9 @@ TEST_F(LookupTest, AKeyFromAnEmptyTextListsWhatAScanWouldInTheOrderShownAndMakes
                 : key.isDigit() ? Press(Qt::Key(Qt::Key_0 + key.digitValue()), Qt::ControlModifier)
                                 : Type(key);
             EXPECT_THAT(listed(window), testing::ElementsAreArray(names)) << qPrintable(keys);
-            if (!names.isEmpty() && !keys.back().isDigit()) // a title click keeps the current row
+            if (!names.isEmpty() && !keys.back().isDigit()) { // a title click keeps the current row
                 EXPECT_EQ(rows.FieldByName("NOME").AsString(), names.front()) << qPrintable(keys);
+            }
         }
         Press(Qt::Key_Escape);
     });

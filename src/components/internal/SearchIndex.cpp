@@ -4,20 +4,27 @@ namespace kq {
 
 QString SearchIndex::folded(const QString& text)
 {
+    // Canonical decomposition, then the marks dropped: "José" folds alike whether its accent was typed as one
+    // character or pasted as a letter followed by a combining mark.
     QString result = text;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        QChar character = result.at(i);
+    qsizetype kept = 0; // where the next character goes; behind the reading once a mark was dropped
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar character = text.at(i);
         if (character.unicode() < 128) { // most of them, and quicker so
             if (character >= u'a' && character <= u'z')
-                result[i] = QChar(character.unicode() - 32);
+                character = QChar(character.unicode() - 32);
+        } else if (character.isMark()) {
             continue;
+        } else {
+            while (character.decompositionTag() == QChar::Canonical)
+                character = character.decomposition().front();
+            character = character.toUpper();
         }
-        if (character.decompositionTag() == QChar::Canonical)
-            character = character.decomposition().front();
-        character = character.toUpper();
-        if (character != result.at(i))
-            result[i] = character;
+        if (kept != i || character != text.at(i))
+            result[kept] = character;
+        ++kept;
     }
+    result.truncate(kept);
     return std::move(result).trimmed();
 }
 

@@ -166,7 +166,10 @@ void TDataSet::setFieldValue(TField& field, QVariant value)
 {
     if (examined_ && field.calculated_) {
         (*examined_)[field.index_] = std::move(value);
-        forgetOrder();
+        // The order may be walked right now, by the filter: it is only marked, and rebuildView() sorts again once
+        // the walk is over. A field that the order does not use leaves it right.
+        if (sorted_ && std::ranges::find(sortColumns_, field.index_) != sortColumns_.end())
+            orderStale_ = true;
         return;
     }
     if (!Editing() || field.index_ < 0)

@@ -225,7 +225,8 @@ private:
     /// Every row in the current order, kept while only the filter changes.
     std::vector<Record*> ordered_;
     bool sorted_ = false;
-    bool reordered_ = false; ///< Since the last call of OnFilterPlaces.
+    bool reordered_ = false;  ///< Since the last call of OnFilterPlaces.
+    bool orderStale_ = false; ///< A calculated field of the order was written while the filter walked it.
     /// The rows that pass the filter, in the current order: a list of its own, or the places in the order that
     /// OnFilterPlaces answered, as they came.
     class View {

@@ -295,9 +295,14 @@ void TDataSet::rebuildView()
     std::vector<Record*>& view = view_.own();
     view.clear();
     view.reserve(ordered_.size());
+    orderStale_ = false;
     for (Record* record : ordered_)
         if (accepts(*record))
             view.push_back(record);
+    if (std::exchange(orderStale_, false)) { // the filter wrote a field of the order: the rows it kept follow it
+        sortRecords();
+        std::ranges::sort(view, {}, &Record::place);
+    }
 }
 
 void TDataSet::refreshView()

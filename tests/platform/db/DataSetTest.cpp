@@ -116,6 +116,58 @@ TEST_F(DataSetTest, TheOrderKeptForFilteringFollowsEveryChangeOfTheRows)
     EXPECT_EQ(walk("COD"), "60");
 }
 
+/// A module's filter may mark the rows it looks at. The order it walks stays whole meanwhile, and is made again
+/// afterwards only when the field written is one the order uses.
+TEST(DataSetFilterTest, AFilterThatWritesACalculatedFieldKeepsTheOrderItWalks)
+{
+    constexpr int Rows = 3000;
+    TDataSet rows;
+    rows.AddField("COD", ftInteger);
+    rows.AddField("NOME", ftString, 10);
+    rows.AddCalculatedField("MARCA", ftInteger);
+    rows.CreateDataSet();
+    for (int code = 0; code < Rows; ++code)
+        rows.AppendRecord({code, Format("N%.4d", code * 7919 % Rows)});
+    rows.AddIndex({"NOME", {"NOME"}});
+    rows.AddIndex({"MARCA", {"MARCA"}});
+
+    int smallestOrder = Rows;
+    int sign = -1;
+    rows.OnFilterRecord = [&](TDataSet& row, bool& accept) {
+        const int code = row.FieldByName("COD").AsInteger();
+        row.FieldByName("MARCA").setValue(sign * code);
+        smallestOrder = std::min(smallestOrder, row.CountInOrder());
+        accept = code % 3 == 0;
+    };
+    const auto shown = [&] {
+        std::vector<std::pair<QString, int>> seen;
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            EXPECT_EQ(rows.FieldByName("MARCA").AsInteger(), sign * rows.FieldByName("COD").AsInteger());
+            seen.emplace_back(rows.FieldByName("NOME").AsString(), rows.FieldByName("COD").AsInteger());
+        }
+        return seen;
+    };
+    std::vector<std::pair<QString, int>> expected;
+    for (int code = 0; code < Rows; code += 3)
+        expected.emplace_back(Format("N%.4d", code * 7919 % Rows), code);
+
+    // By name: the marks leave the order as it was.
+    rows.setIndexName("NOME");
+    rows.setFiltered(true);
+    std::ranges::sort(expected);
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(smallestOrder, Rows);
+
+    // By the mark itself: sorted first by the marks of the last filtering, the rows kept then follow the marks that
+    // this one writes.
+    sign = 1;
+    rows.setIndexName("MARCA");
+    std::ranges::sort(expected, {}, &std::pair<QString, int>::second);
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(smallestOrder, Rows);
+    EXPECT_EQ(rows.RecordCount(), Rows / 3);
+}
+
 TEST_F(DataSetTest, MovingPostsAModifiedRowAndDropsAnUntouchedOne)
 {
     people.OnNewRecord = [](TDataSet& row) { row.FieldByName("COD").setValue(99); };
