@@ -7,7 +7,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
 
 if(KQ_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The vector annotations let AddressSanitizer see a read past a vector's size that stays within its room.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -D_GLIBCXX_SANITIZE_VECTOR)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
