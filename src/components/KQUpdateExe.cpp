@@ -1,6 +1,7 @@
 #include "components/KQUpdateExe.h"
 
 #include "components/Installation.h"
+#include "components/internal/SignedProgram.h"
 #include "platform/core/Format.h"
 #include "platform/db/Transaction.h"
 #include "platform/system/FileReplacement.h"
@@ -8,9 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QVersionNumber>
-
-#include <sodium.h>
 
 namespace kq {
 namespace {
@@ -34,17 +34,6 @@ std::optional<QByteArray> contentsOf(const QString& fileName)
     return file.error() == QFile::NoError ? std::optional(contents) : std::nullopt;
 }
 
-bool signedBy(const QByteArray& program, const QByteArray& signature, const QByteArray& publicKey)
-{
-    if (sodium_init() < 0)
-        throw Exception("Não foi possível iniciar a biblioteca de criptografia");
-    return signature.size() == crypto_sign_BYTES && publicKey.size() == crypto_sign_PUBLICKEYBYTES &&
-           crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.constData()),
-                                       reinterpret_cast<const unsigned char*>(program.constData()),
-                                       quint64(program.size()),
-                                       reinterpret_cast<const unsigned char*>(publicKey.constData())) == 0;
-}
-
 } // namespace
 
 void TKQUpdateExe::SaveMyAppInDB() const
@@ -52,15 +41,23 @@ void TKQUpdateExe::SaveMyAppInDB() const
     const TFileVersionNumber mine = VersionMyApplication();
     if (mine <= VersionOnDB())
         return;
+    // Every workstation would refuse a pair that does not hold, and one that holds could not be stored until the next
+    // version: the version goes alone then.
     const std::optional<QByteArray> signature = contentsOf(SignatureFile());
     const std::optional<QByteArray> program = signature ? contentsOf(Program::ExeName()) : std::nullopt;
-    if (program) {
+    QString why;
+    if (!program)
+        why = "não foi possível ler " + (signature ? Program::ExeName() : SignatureFile());
+    else if (program->size() > LargestProgram)
+        why = tooLarge(program->size());
+    else
+        why = whyNotSigned(mine, *program, *signature);
+    if (why.isEmpty()) {
         store(mine, *program, *signature);
         return;
     }
     store(mine, {}, {});
-    refuse(Format("A versão %s foi registrada sem o programa: não foi possível ler %s", FormatVersion(mine),
-                  signature ? Program::ExeName() : SignatureFile()));
+    refuse(Format("A versão %s foi registrada sem o programa: %s", FormatVersion(mine), why));
 }
 
 void TKQUpdateExe::store(const TFileVersionNumber& version, const QVariant& program, const QVariant& signature) const
@@ -94,41 +91,88 @@ void TKQUpdateExe::store(const TFileVersionNumber& version, const QVariant& prog
 
 bool TKQUpdateExe::LoadAppOfDB() const
 {
-    if (VersionOnDB() <= VersionMyApplication()) // the usual answer, without reading a program
+    const TFileVersionNumber mine = VersionMyApplication();
+    if (VersionOnDB() <= mine) // the usual answer, without reading a program
         return false;
-    // Read again, with the program, so that the version and the program are of one row.
-    const Row row =
-        TSQLConnection::main()
-            .query("SELECT NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD, PROGRAMA, ASSINATURA FROM VERSAO_SISTEMA"
-                   " WHERE CD_SISTEMA = ?",
-                   {int(sistema_)})
-            .first();
-    if (versionOf(row) <= VersionMyApplication())
+    // Read again, with the program, so that the version and the program are of one row. A program above the bound,
+    // or a signature of the wrong size, is not even read.
+    const Row row = TSQLConnection::main()
+                        .query("SELECT NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD, OCTET_LENGTH(PROGRAMA) AS TAMANHO,"
+                               " IIF(OCTET_LENGTH(PROGRAMA) <= ?, PROGRAMA, NULL) AS PROGRAMA,"
+                               " IIF(OCTET_LENGTH(ASSINATURA) = ?, ASSINATURA, NULL) AS ASSINATURA"
+                               " FROM VERSAO_SISTEMA WHERE CD_SISTEMA = ?",
+                               {LargestProgram, int(crypto_sign_BYTES), int(sistema_)})
+                        .first();
+    const TFileVersionNumber stored = versionOf(row);
+    if (stored <= mine)
         return false;
-    const QString version = FormatVersion(versionOf(row));
-    const QByteArray program = row.value("PROGRAMA").toByteArray();
-    if (row.isNull("PROGRAMA"))
+    const QString version = FormatVersion(stored);
+    if (row.isNull("TAMANHO"))
         return refuse(Format("A versão %s está registrada sem o programa", version));
+    if (row.isNull("PROGRAMA"))
+        return refuse(Format("A versão %s não foi instalada: %s", version, tooLarge(row.int64("TAMANHO"))));
+    const QByteArray program = row.value("PROGRAMA").toByteArray();
     if (contentsOf(Program::ExeName()) == program) // taken over already; the next start runs it
         return false;
-
-    const QString key = InstallationSettings::read("Atualizacao", "ChavePublica");
-    if (key.isEmpty())
-        return refuse(Format("A versão %s não foi instalada: falta a chave pública (ChavePublica de [Atualizacao] em "
-                             "%s)",
-                             version, InstallationSettings::fileName()));
-    const auto publicKey = QByteArray::fromBase64Encoding(key.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!publicKey || publicKey.decoded.size() != crypto_sign_PUBLICKEYBYTES)
-        return refuse(Format("A versão %s não foi instalada: a chave pública de [Atualizacao] é inválida", version));
-    if (!signedBy(program, row.value("ASSINATURA").toByteArray(), publicKey.decoded))
-        return refuse(Format("A versão %s não foi instalada: a assinatura do programa não confere", version));
-
+    const QString why = whyNotSigned(stored, program, row.value("ASSINATURA").toByteArray());
+    if (!why.isEmpty())
+        return refuse(Format("A versão %s não foi instalada: %s", version, why));
     try {
-        ReplaceFile(Program::ExeName(), program, BackupFile());
+        return takeOver(stored, program, row.value("ASSINATURA").toByteArray());
     } catch (const Exception& error) {
         return refuse(Format("A versão %s não foi instalada: %s", version, error.Message()));
     }
+}
+
+bool TKQUpdateExe::takeOver(const TFileVersionNumber& version, const QByteArray& program,
+                            const QByteArray& signature) const
+{
+    // Two programs started together would both find the old one, and the second would keep the first one's new
+    // program as its backup: one workstation of the folder at a time, which looks again once it is its turn.
+    const QString exeName = Program::ExeName();
+    const FolderLock lock(QFileInfo(exeName).absolutePath());
+    if (contentsOf(exeName) == program)
+        return false;
+    ReplaceFile(exeName, program, BackupFile());
+    // So that this workstation can store the program in turn, once it runs it where the database has lost it.
+    try {
+        WriteFileWhole(SignatureFile(), signature,
+                       QFile::permissions(exeName) &
+                           ~(QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther));
+    } catch (const Exception& error) {
+        refuse(Format("A versão %s foi instalada sem a sua assinatura: %s", FormatVersion(version), error.Message()));
+    }
     return true;
+}
+
+QString TKQUpdateExe::whyNotSigned(const TFileVersionNumber& version, const QByteArray& program,
+                                   const QByteArray& signature) const
+{
+    const QString key = InstallationSettings::read("Atualizacao", "ChavePublica");
+    if (key.isEmpty())
+        return Format("falta a chave pública (ChavePublica de [Atualizacao] em %s)", InstallationSettings::fileName());
+    const auto publicKey = QByteArray::fromBase64Encoding(key.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!publicKey || publicKey.decoded.size() != crypto_sign_PUBLICKEYBYTES)
+        return "a chave pública de [Atualizacao] é inválida";
+    if (sodium_init() < 0)
+        throw Exception("Não foi possível iniciar a biblioteca de criptografia");
+
+    const QString refused = "a assinatura do programa não confere";
+    const ModuleProgram* module = ModuleProgramOf(int(sistema_));
+    if (!module || signature.size() != crypto_sign_BYTES)
+        return refused;
+    crypto_sign_state message;
+    BeginSignedProgram(message, *module, {version.Major, version.Minor, version.Release, version.Build});
+    crypto_sign_update(&message, reinterpret_cast<const unsigned char*>(program.constData()), quint64(program.size()));
+    const bool holds =
+        crypto_sign_final_verify(&message, reinterpret_cast<const unsigned char*>(signature.constData()),
+                                 reinterpret_cast<const unsigned char*>(publicKey.decoded.constData())) == 0;
+    return holds ? QString() : refused;
+}
+
+QString TKQUpdateExe::tooLarge(qint64 size) const
+{
+    return Format("o programa tem %d bytes, mais que os %d aceitos", size, LargestProgram);
 }
 
 bool TKQUpdateExe::refuse(const QString& why) const

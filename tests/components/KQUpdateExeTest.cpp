@@ -4,6 +4,7 @@
 #include "platform/ui/DesktopAlert.h"
 #include "support/Fixtures.h"
 #include "support/Server.h"
+#include "support/Workstations.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -51,9 +52,10 @@ QString answerOf(const QString& program)
     return running.waitForFinished() ? QString::fromUtf8(running.readAllStandardOutput()) : running.errorString();
 }
 
-/// Workstation B runs KQEstoque of version 2015.0.1.0 at the sandbox's top and trusts the vendor's key; workstation A,
-/// in the folder "a", comes with a newer program. Both reach the same database.
+/// Workstation B runs KQEstoque of version 2015.0.1.0 at the sandbox's top; workstation A, in the folder "a", comes
+/// with a newer program. Both trust the vendor's key and reach the same database.
 struct TwoWorkstations : DatabaseTest {
+    using DatabaseTest::conecta;
     using DatabaseTest::rows;
     using DatabaseTest::sql;
 
@@ -61,16 +63,29 @@ struct TwoWorkstations : DatabaseTest {
     {
         count("CEP"); // connected as B, with B's settings
         QDir().mkpath(path("a"));
-        InstallationSettings::write("Atualizacao", {{"ChavePublica", makeKeys("fornecedor.chave")}});
+        trust(makeKeys("fornecedor.chave"), "a/KQEstoque");
+        trust(makeKeys("fornecedor.chave"));
         writeProgram("KQEstoque", "antiga");
         writeProgram("a/KQEstoque", "nova");
     }
     ~TwoWorkstations() override { QCoreApplication::setApplicationVersion({}); }
 
-    QString makeKeys(const QString& keyFile) { return test::makeKeys(path(keyFile)); }
-    void sign(const QString& program, const QString& keyFile = "fornecedor.chave")
+    QString makeKeys(const QString& keyFile)
     {
-        vendorTool({"assinar", path(keyFile), path(program)});
+        if (!QFile::exists(path(keyFile)))
+            publicKeys[keyFile] = test::makeKeys(path(keyFile));
+        return publicKeys[keyFile];
+    }
+    /// The settings of the workstation whose program that is.
+    void trust(const QString& publicKey, const QString& program = "KQEstoque")
+    {
+        runAs(program);
+        InstallationSettings::write("Atualizacao", {{"ChavePublica", publicKey}});
+        runAs("KQEstoque");
+    }
+    void sign(const QString& program, const QString& version = Newer, const QString& keyFile = "fornecedor.chave")
+    {
+        vendorTool({"assinar", path(keyFile), path(program), version});
     }
     void writeProgram(const QString& name, const QString& answer, QFile::OpenMode mode = QFile::WriteOnly)
     {
@@ -90,6 +105,7 @@ struct TwoWorkstations : DatabaseTest {
     void logInAtB() { logIn("KQEstoque", Running); }
 
     QString answerOf(const QString& program) const { return test::answerOf(path(program)); }
+    QMap<QString, QString> publicKeys;
     QStringList loggedReasons(const QString& logFile = "KQEstoque.log") const
     {
         QStringList reasons;
@@ -129,7 +145,14 @@ TEST_P(TakingOver, ASignedNewerProgramReplacesTheOlderOneWhichStaysBesideIt)
     logInAtB();
     EXPECT_EQ(answerOf("KQEstoque.bak"), "antiga\n");
     EXPECT_THAT(QDir(path(".")).entryList({"*KQEstoque*"}, QDir::Files | QDir::Hidden),
-                ElementsAre("KQEstoque", "KQEstoque.bak"));
+                ElementsAre("KQEstoque", "KQEstoque.bak", "KQEstoque.sig"));
+    EXPECT_EQ(contentsOf("KQEstoque.sig").toLatin1(), contentsOf("a/KQEstoque.sig").toLatin1());
+
+    // Restarted, it stores what it took over, signature and all, where the database has lost it.
+    sql("DELETE FROM VERSAO_SISTEMA");
+    logIn("KQEstoque", Newer);
+    EXPECT_THAT(rows("SELECT NR_BUILD, OCTET_LENGTH(PROGRAMA), OCTET_LENGTH(ASSINATURA) FROM VERSAO_SISTEMA"),
+                ElementsAre("123|20|64"));
     EXPECT_THAT(loggedReasons(), IsEmpty());
 }
 
@@ -158,6 +181,13 @@ TEST_P(NeverWritten, WhatIsNotSignedNewerLeavesTheRunningProgramAndSaysWhy)
     EXPECT_THAT(loggedReasons(), ElementsAre(Has(GetParam().reason)));
 }
 
+/// Stored by A as it is: a newer program, which comes with A's own signature.
+void storeSigned(TwoWorkstations& test)
+{
+    test.sign("a/KQEstoque");
+    test.logInAtA();
+}
+
 const Refusal Refusals[] = {
     {"Unsigned",
      [](TwoWorkstations& test) {
@@ -174,40 +204,139 @@ const Refusal Refusals[] = {
          test.sign("a/KQEstoque");
          test.writeProgram("a/KQEstoque", "e mais", QFile::Append);
          test.logInAtA();
+         EXPECT_THAT(test.loggedReasons("a/KQEstoque.log"),
+                     ElementsAre("A versão 2015.0.2.123 foi registrada sem o programa: a assinatura do programa não "
+                                 "confere"));
      },
-     "A versão 2015.0.2.123 não foi instalada: a assinatura do programa não confere"},
+     "A versão 2015.0.2.123 está registrada sem o programa"},
+    {"StaleSignature",
+     [](TwoWorkstations& test) {
+         test.sign("a/KQEstoque", "2015.0.2.122");
+         test.logInAtA();
+         EXPECT_THAT(test.loggedReasons("a/KQEstoque.log"),
+                     ElementsAre("A versão 2015.0.2.123 foi registrada sem o programa: a assinatura do programa não "
+                                 "confere"));
+         EXPECT_THAT(test.rows("SELECT NR_BUILD, PROGRAMA, ASSINATURA FROM VERSAO_SISTEMA"),
+                     ElementsAre("123|NULL|NULL"));
+     },
+     "A versão 2015.0.2.123 está registrada sem o programa"},
     {"SignedByAnotherKey",
      [](TwoWorkstations& test) {
-         test.makeKeys("outra.chave");
-         test.sign("a/KQEstoque", "outra.chave");
+         test.trust(test.makeKeys("outra.chave"), "a/KQEstoque");
+         test.sign("a/KQEstoque", Newer, "outra.chave");
          test.logInAtA();
      },
-     "a assinatura do programa não confere"},
+     "A versão 2015.0.2.123 não foi instalada: a assinatura do programa não confere"},
     {"Truncated",
      [](TwoWorkstations& test) {
-         test.sign("a/KQEstoque");
-         test.logInAtA();
+         storeSigned(test);
          test.sql("UPDATE VERSAO_SISTEMA SET PROGRAMA = SUBSTRING(PROGRAMA FROM 1 FOR 12)");
      },
      "a assinatura do programa não confere"},
+    {"UnderAHigherNumber",
+     [](TwoWorkstations& test) {
+         storeSigned(test);
+         test.sql("UPDATE VERSAO_SISTEMA SET NR_MAJOR = 9999");
+     },
+     "A versão 9999.0.2.123 não foi instalada: a assinatura do programa não confere"},
+    {"AnotherModulesProgram",
+     [](TwoWorkstations& test) {
+         test.trust(test.makeKeys("fornecedor.chave"), "a/KQRecepcao");
+         test.writeProgram("a/KQRecepcao", "recepcao");
+         test.sign("a/KQRecepcao");
+         test.logIn("a/KQRecepcao", Newer);
+         test.sql("UPDATE VERSAO_SISTEMA SET CD_SISTEMA = 1 WHERE CD_SISTEMA = 2");
+     },
+     "A versão 2015.0.2.123 não foi instalada: a assinatura do programa não confere"},
+    {"AboveTheSizeBound",
+     [](TwoWorkstations& test) {
+         storeSigned(test);
+         test.conecta.KQUpdtExePrincipal.LargestProgram = 19;
+     },
+     "A versão 2015.0.2.123 não foi instalada: o programa tem 20 bytes, mais que os 19 aceitos"},
     {"Older",
      [](TwoWorkstations& test) {
-         test.sign("a/KQEstoque");
+         test.sign("a/KQEstoque", "2015.0.0.9");
          test.logInAtA("2015.0.0.9");
      },
      // B stores its own version instead, and has no signature to store with it.
      "A versão 2015.0.1.0 foi registrada sem o programa"},
     {"WithoutPublicKey",
      [](TwoWorkstations& test) {
-         InstallationSettings::write("Atualizacao", {{"ChavePublica", ""}});
-         test.sign("a/KQEstoque");
-         test.logInAtA();
+         storeSigned(test);
+         test.trust("");
      },
      "A versão 2015.0.2.123 não foi instalada: falta a chave pública (ChavePublica de [Atualizacao]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(KQUpdateExe, NeverWritten, testing::ValuesIn(Refusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int TakingOverAtOnce = 3;
+constexpr auto FolderVariable = "KQ_TEST_PROGRAM_FOLDER";
+
+/// Programs of one workstation started together, each a process of this program: all of them find the old program
+/// in its folder, and a newer one in the database.
+class TakingOverTogether : public DatabaseTest {
+protected:
+    ~TakingOverTogether() override { QCoreApplication::setApplicationVersion({}); }
+
+    void takeOver()
+    {
+        count("CEP"); // connected, with this process's settings
+        Program::setExeName(qEnvironmentVariable(FolderVariable) + "/KQEstoque");
+        QCoreApplication::setApplicationVersion(Running);
+        Workstations::lineUp(*conecta.SQLCnPrincipal, TakingOverAtOnce, 1);
+        conecta.KQUpdtExePrincipal.LoadAppOfDB();
+        conecta.SQLCnPrincipal->Close();
+    }
+
+    /// Large enough that writing it takes longer than the programs take to start.
+    static QByteArray program(char filling) { return "#!/bin/sh\n" + QByteArray(8 << 20, filling); }
+
+    void write(const QString& name, const QByteArray& contents)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(contents) == contents.size());
+        file.setPermissions(ProgramMode);
+    }
+};
+
+TEST_F(TakingOverTogether, TheOldProgramStaysInTheBackup)
+{
+    if (Workstations::joined())
+        return takeOver();
+
+    const Server server;
+    const TDatabaseParams served = server.serve(database);
+    TKQCprInfo::write("Principal", served);
+    count("CEP"); // connected with these settings
+    QDir().mkpath(path("nova"));
+    QDir().mkpath(path("estacao"));
+    const QString publicKey = makeKeys(path("fornecedor.chave"));
+    for (const QString& folder : {"nova", "estacao"}) {
+        runAs(folder + "/KQEstoque");
+        InstallationSettings::write("Atualizacao", {{"ChavePublica", publicKey}});
+    }
+    write("nova/KQEstoque", program('n'));
+    vendorTool({"assinar", path("fornecedor.chave"), path("nova/KQEstoque"), Newer});
+    runAs("nova/KQEstoque");
+    QCoreApplication::setApplicationVersion(Newer);
+    conecta.KQUpdtExePrincipal.SaveMyAppInDB();
+    ASSERT_EQ(count("VERSAO_SISTEMA", "PROGRAMA IS NOT NULL"), 1);
+    runAs("KQEstoque");
+    write("estacao/KQEstoque", program('a'));
+
+    qputenv(FolderVariable, QFile::encodeName(path("estacao")));
+    Workstations::run({{"Principal", served}}, TakingOverAtOnce);
+    qunsetenv(FolderVariable);
+
+    EXPECT_TRUE(contentsOf("estacao/KQEstoque.bak").toLatin1() == program('a'));
+    EXPECT_TRUE(contentsOf("estacao/KQEstoque").toLatin1() == program('n'));
+    EXPECT_EQ(contentsOf("estacao/KQEstoque.sig").toLatin1(), contentsOf("nova/KQEstoque.sig").toLatin1());
+    EXPECT_EQ(contentsOf("estacao/KQEstoque.log"), "");
+    conecta.SQLCnPrincipal->Close();
+}
 
 constexpr int StoringAtOnce = 4;
 constexpr auto StoringVariable = "KQ_TEST_STORING";
@@ -233,9 +362,11 @@ protected:
                     .ServerCharSet = database.ServerCharSet,
                     .ClientVersion = 2};
         TKQCprInfo::write("Principal", database);
+        InstallationSettings::write("Atualizacao", {{"ChavePublica", task[6]}});
         writeProgram(path("KQEstoque"), "workstation " + task[5]);
-        vendorTool({"assinar", task[4], path("KQEstoque")});
-        QCoreApplication::setApplicationVersion("2015.0.1" + task[5] + ".0");
+        const QString version = "2015.0.1" + task[5] + ".0";
+        vendorTool({"assinar", task[4], path("KQEstoque"), version});
+        QCoreApplication::setApplicationVersion(version);
 
         sql("INSERT INTO PRONTAS DEFAULT VALUES");
         for (QDeadlineTimer deadline(60'000); count("PRONTAS") < StoringAtOnce && !deadline.hasExpired();)
@@ -255,13 +386,14 @@ TEST_F(StoringTogether, TheNewestProgramIsStoredWholeWithItsOwnSignature)
     sql("CREATE TABLE PRONTAS (N INTEGER)");
     // Stored before, as it is after the first login ever: they meet on its lock.
     sql("INSERT INTO VERSAO_SISTEMA (CD_SISTEMA, NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD) VALUES (1, 2015, 0, 0, 1)");
-    InstallationSettings::write("Atualizacao", {{"ChavePublica", makeKeys(path("fornecedor.chave"))}});
+    const QString publicKey = makeKeys(path("fornecedor.chave"));
+    InstallationSettings::write("Atualizacao", {{"ChavePublica", publicKey}});
     std::array<QProcess, StoringAtOnce> workstations;
     for (int n = 0; n < StoringAtOnce; ++n) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(StoringVariable,
-                           Format("%s\n%d\n%s\n%s\n%s\n%d", database.Host, database.Port, database.DatabaseFile,
-                                  database.Password, path("fornecedor.chave"), n + 1));
+                           Format("%s\n%d\n%s\n%s\n%s\n%d\n%s", database.Host, database.Port, database.DatabaseFile,
+                                  database.Password, path("fornecedor.chave"), n + 1, publicKey));
         workstations[n].setProcessEnvironment(environment);
         workstations[n].setProcessChannelMode(QProcess::MergedChannels);
         workstations[n].start(QCoreApplication::applicationFilePath(), {"--gtest_filter=StoringTogether.*"});

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace kq {
@@ -19,50 +20,100 @@ namespace {
     throw Exception(Format("Não foi possível %s: %s", what, why));
 }
 
-QString systemError()
+QString systemError(int error = errno)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 /// A rename is only lasting once the folder that holds the name is on the disk too.
 void syncFolder(const QString& folder)
 {
-    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle >= 0) {
         ::fsync(handle);
         ::close(handle);
     }
 }
 
+/// Writes all of `contents`, or says how far it got and why it stopped: a full disk or a file-size limit stops a
+/// write part of the way.
+void writeAll(QTemporaryFile& file, const QByteArray& contents)
+{
+    qsizetype written = 0;
+    while (written < contents.size()) {
+        const ssize_t now = ::write(file.handle(), contents.constData() + written, size_t(contents.size() - written));
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now <= 0)
+            fail("gravar " + file.fileName(),
+                 Format("%s (gravados %d de %d bytes)", now < 0 ? systemError() : "nada foi gravado", written,
+                        contents.size()));
+        written += now;
+    }
+    if (::fsync(file.handle()) != 0)
+        fail("gravar " + file.fileName() + " no disco", systemError());
+}
+
+/// Writes the new contents beside `target`, calls `beforeRename` and renames them over it.
+template <typename BeforeRename>
+void writeBeside(const QString& target, const QByteArray& contents, QFile::Permissions mode,
+                 const BeforeRename& beforeRename)
+{
+    const QFileInfo info(target);
+    QTemporaryFile replacement(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
+    if (!replacement.open())
+        fail("criar um arquivo em " + info.absolutePath(), replacement.errorString());
+    if (!replacement.setPermissions(mode))
+        fail("dar a " + replacement.fileName() + " as permissões de " + target, replacement.errorString());
+    writeAll(replacement, contents);
+    replacement.close();
+
+    beforeRename();
+    if (::rename(QFile::encodeName(replacement.fileName()).constData(),
+                 QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
+        fail("substituir " + target, systemError());
+    replacement.setAutoRemove(false);
+    syncFolder(info.absolutePath());
+}
+
 } // namespace
 
 void ReplaceFile(const QString& target, const QByteArray& contents, const QString& backup)
 {
-    const QFileInfo info(target);
     const QFile::Permissions mode = QFile::permissions(target);
+    writeBeside(target, contents, mode, [&] {
+        // The backup is a second name of the former file, so that there is never a moment without one at `target`.
+        QFile::remove(backup);
+        if (::link(QFile::encodeName(QFileInfo(target).absoluteFilePath()).constData(),
+                   QFile::encodeName(backup).constData()) != 0 &&
+            !(QFile::copy(target, backup) && QFile::setPermissions(backup, mode)))
+            fail("guardar a cópia " + backup, systemError());
+    });
+}
 
-    QTemporaryFile replacement(info.absolutePath() + "/." + info.fileName() + ".XXXXXX");
-    if (!replacement.open())
-        fail("criar um arquivo em " + info.absolutePath(), replacement.errorString());
-    if (replacement.write(contents) != contents.size() || !replacement.flush())
-        fail("gravar " + replacement.fileName(), replacement.errorString());
-    if (!replacement.setPermissions(mode))
-        fail("dar a " + replacement.fileName() + " as permissões de " + target, replacement.errorString());
-    if (::fsync(replacement.handle()) != 0)
-        fail("gravar " + replacement.fileName() + " no disco", systemError());
-    replacement.close();
+void WriteFileWhole(const QString& target, const QByteArray& contents, QFile::Permissions mode)
+{
+    writeBeside(target, contents, mode, [] {});
+}
 
-    // The backup is a second name of the former file, so that there is never a moment without one at `target`.
-    QFile::remove(backup);
-    const QByteArray from = QFile::encodeName(info.absoluteFilePath());
-    if (::link(from.constData(), QFile::encodeName(backup).constData()) != 0 &&
-        !(QFile::copy(target, backup) && QFile::setPermissions(backup, mode)))
-        fail("guardar a cópia " + backup, systemError());
+FolderLock::FolderLock(const QString& folder)
+{
+    const QString name = folder + "/.kqatualizacao.lock";
+    // Read-only is enough to lock it, so that the workstations of other users of the folder can open it too.
+    handle_ = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (handle_ < 0)
+        fail("abrir " + name, systemError());
+    while (::flock(handle_, LOCK_EX) != 0)
+        if (errno != EINTR) {
+            const int error = errno;
+            ::close(handle_);
+            fail("bloquear " + name, systemError(error));
+        }
+}
 
-    if (::rename(QFile::encodeName(replacement.fileName()).constData(), from.constData()) != 0)
-        fail("substituir " + target, systemError());
-    replacement.setAutoRemove(false);
-    syncFolder(info.absolutePath());
+FolderLock::~FolderLock()
+{
+    ::close(handle_); // lets go of the lock
 }
 
 } // namespace kq
