@@ -215,7 +215,13 @@ void makeKeys(const std::filesystem::path& keyFile)
     sodium_memzero(secretKey, sizeof secretKey);
     writeNew(keyFile, secret, S_IRUSR | S_IWUSR);
     sodium_memzero(secret.data(), secret.size());
-    std::printf("[Atualizacao]\nChavePublica=%s\n", base64(publicKey, sizeof publicKey).c_str());
+    // A private key whose public half got lost would be of no use, and could not be made again under its name.
+    if (std::printf("[Atualizacao]\nChavePublica=%s\n", base64(publicKey, sizeof publicKey).c_str()) < 0 ||
+        std::fflush(stdout) != 0) {
+        const int error = errno;
+        ::unlink(keyFile.c_str());
+        fail("não foi possível escrever a chave pública", error);
+    }
 }
 
 /// The private key, from a file that nobody but its owner may read or change.
