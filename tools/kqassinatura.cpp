@@ -224,8 +224,17 @@ void makeKeys(const std::filesystem::path& keyFile)
     }
 }
 
-/// The private key, from a file that nobody but its owner may read or change.
-void readSecretKey(const std::filesystem::path& keyFile, unsigned char (&secretKey)[crypto_sign_SECRETKEYBYTES])
+/// The private key, from a file that nobody but its owner may read or change; wiped from memory when it goes.
+struct SecretKey {
+    explicit SecretKey(const std::filesystem::path& keyFile);
+    ~SecretKey() { sodium_memzero(bytes, sizeof bytes); }
+    SecretKey(const SecretKey&) = delete;
+    SecretKey& operator=(const SecretKey&) = delete;
+
+    unsigned char bytes[crypto_sign_SECRETKEYBYTES] = {};
+};
+
+SecretKey::SecretKey(const std::filesystem::path& keyFile)
 {
     struct stat status {};
     const Handle handle = openToRead(keyFile, "a chave privada", status);
@@ -237,18 +246,18 @@ void readSecretKey(const std::filesystem::path& keyFile, unsigned char (&secretK
                       "): deixe-a só para o dono, com chmod 600"};
     }
     std::string text;
-    readAll(handle, "a chave privada " + keyFile.string(), [&](const unsigned char* bytes, size_t size) {
+    readAll(handle, "a chave privada " + keyFile.string(), [&](const unsigned char* piece, size_t size) {
         if (text.size() + size > 1024)
             throw Failure{"a chave privada " + keyFile.string() + " não é um arquivo feito por kqassinatura chaves"};
-        text.append(reinterpret_cast<const char*>(bytes), size);
+        text.append(reinterpret_cast<const char*>(piece), size);
     });
     size_t length = 0;
-    const bool decoded = sodium_base642bin(secretKey, sizeof secretKey, text.data(), text.size(), "\n\r ", &length,
-                                           nullptr, sodium_base64_VARIANT_ORIGINAL) == 0 &&
-                         length == sizeof secretKey;
+    const bool decoded = sodium_base642bin(bytes, sizeof bytes, text.data(), text.size(), "\n\r ", &length, nullptr,
+                                           sodium_base64_VARIANT_ORIGINAL) == 0 &&
+                         length == sizeof bytes;
     sodium_memzero(text.data(), text.size());
     if (!decoded) {
-        sodium_memzero(secretKey, sizeof secretKey);
+        sodium_memzero(bytes, sizeof bytes); // the destructor of an unfinished object does not run
         throw Failure{"a chave privada " + keyFile.string() + " não é um arquivo feito por kqassinatura chaves"};
     }
 }
@@ -257,18 +266,16 @@ void sign(const std::filesystem::path& keyFile, const std::filesystem::path& pro
 {
     const ProgramVersion version = parseVersion(versionText);
     const ModuleProgram& module = moduleOf(program);
-    unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
-    readSecretKey(keyFile, secretKey);
+    struct stat status {};
+    const Handle contents = openToRead(program, "o programa", status);
+    const SecretKey secretKey(keyFile);
 
     crypto_sign_state message;
     kq::BeginSignedProgram(message, module, version);
-    struct stat status {};
-    const Handle contents = openToRead(program, "o programa", status);
     readAll(contents, "o programa " + program.string(),
             [&](const unsigned char* bytes, size_t size) { crypto_sign_update(&message, bytes, size); });
     unsigned char signature[crypto_sign_BYTES];
-    crypto_sign_final_create(&message, signature, nullptr, secretKey);
-    sodium_memzero(secretKey, sizeof secretKey);
+    crypto_sign_final_create(&message, signature, nullptr, secretKey.bytes);
 
     std::filesystem::path signatureFile = program;
     signatureFile.replace_extension(".sig");

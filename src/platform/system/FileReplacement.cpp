@@ -42,11 +42,12 @@ void writeAll(QTemporaryFile& file, const QByteArray& contents)
     qsizetype written = 0;
     while (written < contents.size()) {
         const ssize_t now = ::write(file.handle(), contents.constData() + written, size_t(contents.size() - written));
-        if (now < 0 && errno == EINTR)
+        const int error = errno;
+        if (now < 0 && error == EINTR)
             continue;
         if (now <= 0)
             fail("gravar " + file.fileName(),
-                 Format("%s (gravados %d de %d bytes)", now < 0 ? systemError() : "nada foi gravado", written,
+                 Format("%s (gravados %d de %d bytes)", now < 0 ? systemError(error) : "nada foi gravado", written,
                         contents.size()));
         written += now;
     }
