@@ -71,6 +71,16 @@ CREATE TABLE GLO_BLOQUEIO (
     PRIMARY KEY (NM_DONO, DS_CHAVE)
 );
 
+-- The steps of steps/ that brought this database to the structure of these scripts, one row each; a database made
+-- from the scripts has them all. FL_COMPATIVEL tells a program that knows only the steps before whether it keeps
+-- working: 'T' when the step only added.
+CREATE TABLE GLO_ESTRUTURA (
+    NR_PASSO      INTEGER NOT NULL PRIMARY KEY,
+    DS_PASSO      VARCHAR(200) NOT NULL,
+    FL_COMPATIVEL D_FLAG NOT NULL,
+    DT_PASSO      TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL
+);
+
 CREATE TABLE USUARIO (
     COD               INTEGER NOT NULL PRIMARY KEY,
     NOME              D_NOME NOT NULL,
