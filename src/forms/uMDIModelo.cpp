@@ -190,8 +190,11 @@ void TfrmMDIModelo::startSession()
         StatusMenu(false, true); // a login that broke down is no way in
         throw;
     }
-    if (!DataModule().kqInfoSystemConnected()) // an abandoned login loads nothing
+    if (!DataModule().kqInfoSystemConnected()) { // an abandoned login loads nothing
+        if (!DataModule().SQLCnPrincipal->Connected())
+            StatusMenu(false, true); // nor does a database that this program cannot work on
         return;
+    }
     // Again, now that the user is known: the support user sees its entries.
     DisableMenuByUser();
     KQAfterConnect();

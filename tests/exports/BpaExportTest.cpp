@@ -203,17 +203,29 @@ TEST_F(BpaExportTest, FailedExportChangesNeitherDatabase)
     EXPECT_EQ(ready(), 5);
 }
 
-TEST_F(BpaExportTest, UpgradeRestoresTheMissingColumnsOnce)
+TEST_F(BpaExportTest, UpgradeRestoresTheMissingColumnsAndTheTableOfTakenVisitsOnce)
 {
-    const QString structure = "SELECT R.RDB$FIELD_NAME, F.RDB$FIELD_TYPE, F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS R"
-                              " JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
-                              " WHERE R.RDB$RELATION_NAME = 'PA_FATURAMENTO_BPA' ORDER BY R.RDB$FIELD_POSITION";
+    const QString structure =
+        "SELECT R.RDB$RELATION_NAME, R.RDB$FIELD_NAME, R.RDB$NULL_FLAG, F.RDB$FIELD_TYPE, F.RDB$FIELD_LENGTH,"
+        " R.RDB$FIELD_SOURCE STARTING WITH 'RDB$' OR R.RDB$FIELD_SOURCE = 'D_COMPETENCIA'"
+        " FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE"
+        " WHERE R.RDB$RELATION_NAME STARTING WITH 'PA_FATURAMENTO_BPA' ORDER BY 1, R.RDB$FIELD_POSITION";
+    const QString key = "SELECT S.RDB$FIELD_NAME FROM RDB$RELATION_CONSTRAINTS C"
+                        " JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME"
+                        " WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"
+                        " ORDER BY S.RDB$FIELD_POSITION";
     const QStringList complete = rows(structure);
-    for (const QString& column : complete.last(14))
-        sql("ALTER TABLE PA_FATURAMENTO_BPA DROP " + column.section('|', 0, 0));
+    const QStringList completeKey = rows(key, {"PA_FATURAMENTO_BPA_ATENDIMENTO"});
+    ASSERT_THAT(completeKey, ElementsAre(Has("PRD_CMP"), Has("COD_ID")));
+    sql("DROP TABLE PA_FATURAMENTO_BPA_ATENDIMENTO");
+    for (const QString& column : rows(structure).filter("PA_FATURAMENTO_BPA|").last(14))
+        sql("ALTER TABLE PA_FATURAMENTO_BPA DROP " + column.section('|', 1, 1));
     fatBpaUpdateEstruturaTabela();
     fatBpaUpdateEstruturaTabela();
     EXPECT_EQ(rows(structure), complete);
+    EXPECT_EQ(rows(key, {"PA_FATURAMENTO_BPA_ATENDIMENTO"}), completeKey);
+    EXPECT_TRUE(stage());
+    EXPECT_GT(count("PA_FATURAMENTO_BPA_ATENDIMENTO"), 0);
 }
 
 TEST_F(BpaExportTest, StatusUpdateChecksItsIdentifiers)

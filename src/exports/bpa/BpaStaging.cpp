@@ -238,6 +238,11 @@ void BpaStaging::fatBpaUpdateEstruturaTabela()
         {"PRD_TEL_PCNTE", "CHAR(9)"},   {"PRD_EMAIL_PCNTE", "CHAR(40)"},
     };
     QStringList additions;
+    // As in the schema; a database brought up by its steps has it already.
+    if (!Catalogue::TableExists(TakenVisits))
+        additions << Format("CREATE TABLE %s (PRD_CMP D_COMPETENCIA NOT NULL, COD_ID INTEGER NOT NULL,"
+                            " PRIMARY KEY (PRD_CMP, COD_ID))",
+                            TakenVisits);
     for (const auto& [column, type] : LaterColumns)
         if (!Catalogue::FieldExists(Table, column))
             additions << Format("ALTER TABLE %s ADD %s %s", Table, column, type);

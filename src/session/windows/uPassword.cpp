@@ -12,6 +12,7 @@
 #include "platform/ui/Layouts.h"
 #include "platform/ui/PictureBox.h"
 #include "session/Passwords.h"
+#include "session/Structure.h"
 #include "session/Uconecta.h"
 
 namespace kq {
@@ -40,8 +41,16 @@ void TFrmConecta::startSystemLogin()
         return SQLCnPrincipal->Close();
     if (!SQLCnPrincipal->Connected())
         return;
+    // A database that lacks the structure this program needs would fail at every step, and no one logs in.
+    if (!Structure::BringUp())
+        return SQLCnPrincipal->Close();
     AtualizaSoftware();
-    if (!Application::Terminated() && askForLogin(false))
+    if (Application::Terminated())
+        return;
+    // Only now, so that a newer program stored by another workstation has been taken over.
+    if (!Structure::CanWorkOn())
+        return SQLCnPrincipal->Close();
+    if (askForLogin(false))
         FkqInfoSystemConnected = true;
 }
 
