@@ -90,7 +90,6 @@ QList<StructureStep> Missing(const std::set<int>& done)
 
 /// Why a step was not done, for the box and the log.
 struct Failure {
-    StructureStep step;
     QString box;
     std::optional<Exception> logged;
 };
@@ -131,7 +130,6 @@ std::optional<Failure> Run(TSQLConnection& connection, const StructureStep& step
             const std::vector<Row> rows = transaction.query(step.check).rows;
             if (!rows.empty())
                 return Failure{
-                    step,
                     Format(
                         "Não foi possível atualizar a estrutura do banco de dados: o passo %d (%s) não pode ser feito "
                         "enquanto houver %s: %s.\r\nNada foi alterado por ele. Corrija esses registros e entre "
@@ -155,7 +153,6 @@ std::optional<Failure> Run(TSQLConnection& connection, const StructureStep& step
         return {};
     } catch (const std::exception& error) {
         return Failure{
-            step,
             Format("Não foi possível atualizar a estrutura do banco de dados: o passo %d (%s) falhou, porque "
                    "%s.\r\nOs passos anteriores a ele estão feitos, e o que o servidor respondeu está no log "
                    "de erros. O sistema poderá ser usado quando a atualização terminar: resolva a causa e "
@@ -231,24 +228,24 @@ bool Structure::BringUp()
         return true;
 
     std::optional<Failure> failure;
-    {
+    try {
         const Hourglass waiting;
         Transaction turn(connection);
-        try {
-            TakeTurn(turn);
-        } catch (const std::exception& error) {
-            DataModule().logQuietly(error);
-            Dialogs::Warning(Format("Não foi possível atualizar a estrutura do banco de dados: outra estação de "
-                                    "trabalho a está atualizando há mais tempo do que se esperava.\r\n%s",
-                                    MessageOf(error)),
-                             Caption);
-            return false;
-        }
+        TakeTurn(turn);
         // What the workstation before did is done.
         for (const StructureStep& step : Missing(Done(turn)))
             if ((failure = Run(connection, step)))
                 break;
+    } catch (const std::exception& error) { // no turn, or the record could not be read
+        const auto* database = dynamic_cast<const EDatabaseError*>(&error);
+        failure = Failure{
+            database && database->ErrorCode() == isc_lock_timeout
+                ? QString("Não foi possível atualizar a estrutura do banco de dados: outra estação de trabalho a "
+                          "está atualizando há mais tempo do que se esperava. Entre novamente em instantes.")
+                : Format("Não foi possível atualizar a estrutura do banco de dados:\r\n'%s'", MessageOf(error)),
+            Exception(MessageOf(error))};
     }
+    // The box comes after the turn was let go, so that no other workstation waits for it.
     if (!failure)
         return true;
     if (failure->logged)
