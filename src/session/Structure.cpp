@@ -61,7 +61,7 @@ bool isQuery(const QString& statement)
     return MaskSqlLiterals(statement).trimmed().startsWith("SELECT", Qt::CaseInsensitive);
 }
 
-/// The step's record is a table of a step of its own, which cannot be written in the transaction that made it.
+/// The first step makes the record itself, which the transaction that made it cannot write to.
 bool makesTheRecord(const StructureStep& step)
 {
     return step.number == 1;
