@@ -49,6 +49,15 @@ TEST_F(CihExportTest, AdmissionIsStagedSentAndMarked)
     EXPECT_THAT(captured("SELECT PRONT, DT_INT, CODIGO, ID_INTERNACAO FROM DCIH300"),
                 ElementsAre("1002|09/03/2025|99900110000000000002|2"));
     EXPECT_THAT(marks(), ElementsAre("T|20/03/2025 14:05:09", "T|20/03/2025 14:05:09"));
+
+    // Put back as it was, it is staged and sent again: the stay holds the hospital's date, not the one sent last.
+    sql("UPDATE INT_INTERNAMENTOS SET DT_INTERNACAO = '2025-03-10 06:30' WHERE CD_INTERNAMENTO = 2");
+    EXPECT_THAT(GeraDadosCIHInternado(2), Has("INSERT INTO INT_CIH_INTERNACAO"));
+    ASSERT_TRUE(ExportaCIH(2, "I"));
+    EXPECT_THAT(captured("SELECT PRONT, DT_INT, CODIGO, ID_INTERNACAO FROM DCIH300"),
+                ElementsAre("1002|10/03/2025|99900110000000000003|2"));
+    EXPECT_EQ(GeraDadosCIHInternado(2), "");
+    EXPECT_EQ(marks(), QStringList(3, "T|20/03/2025 14:05:09"));
 }
 
 TEST_F(CihExportTest, StagingAgainUpdatesTheRowAndKeepsAnyText)
@@ -139,9 +148,12 @@ TEST_F(CihExportTest, NothingIsSentWithoutAStagedRowATownOrARecordNumber)
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("não possui cidade")));
 
     // Sent, all patients without a number would be one.
+    // One of more than eight digits, cut, would be another patient's, who is already there.
+    captureSql("INSERT INTO DCIH200 (PRONT, NOME) VALUES ('12345678', 'OUTRO PACIENTE')");
     const std::tuple<int, const char*, const char*> withoutNumber[] = {
         {1, "NULL", "O paciente 1 - ANA LUÍSA TEIXEIRA KRAUSE"},
-        {2, "'S/N'", "O paciente 2 - MARIA DA CONCEIÇÃO APARECIDA GONÇALVES DE ASSUNÇÃO MAGALHÃES E ARAÚJO"}};
+        {2, "'S/N'", "O paciente 2 - MARIA DA CONCEIÇÃO APARECIDA GONÇALVES DE ASSUNÇÃO MAGALHÃES E ARAÚJO"},
+        {1, "'0123456789'", "O paciente 1 - ANA LUÍSA TEIXEIRA KRAUSE"}};
     sql("UPDATE CLIENTES SET CODCIDADE = 1");
     for (const auto& [patient, number, whom] : withoutNumber) {
         sql(Format("UPDATE CLIENTES SET PRONTUARIO = %s WHERE REGISTRO = %d", number, patient));
@@ -152,10 +164,12 @@ TEST_F(CihExportTest, NothingIsSentWithoutAStagedRowATownOrARecordNumber)
     }
     sql("UPDATE LUSINDE_ENTIQUETAS SET COD_PACIENTE = 1 WHERE COD_ID = 2");
     sql(GeraDadosCIHAtendimentos(2));
+    EXPECT_THAT(rows("SELECT PRONT FROM PA_CIH_ATENDIMENTOS"), ElementsAre("123456789"));
     EXPECT_FALSE(ExportaCIH(2, "P"));
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("O paciente 1 - ")));
 
-    EXPECT_THAT(captured("SELECT PRONT FROM DCIH200 UNION SELECT PRONT FROM DCIH300"), IsEmpty());
+    EXPECT_THAT(captured("SELECT PRONT, NOME FROM DCIH200 UNION SELECT PRONT, NULL FROM DCIH300"),
+                ElementsAre("12345678|OUTRO PACIENTE"));
     EXPECT_THAT(rows("SELECT EXPORTADO FROM INT_CIH_INTERNACAO UNION SELECT EXPORTADO FROM PA_CIH_ATENDIMENTOS"),
                 ElementsAre("F"));
 }

@@ -129,7 +129,8 @@ bool CihExport::ExportaCIH(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
     TClasseExportaCIHCliente patient;
     fill(patient, staged);
     // Without a town the patient would go out with an empty municipality and state, and without a record number as
-    // 0, over every other patient without one: the user is told instead.
+    // 0, over every other patient without one. Record numbers have eight digits: a longer one is malformed, and cut to
+    // fit it could be another patient's. The user is told instead.
     const auto refuse = [&](const char* missing) {
         Dialogs::Warning(Format("O paciente %d - %s não possui %s no cadastro. Nada foi exportado para a CIH.",
                                 staged.integer("CD_CLIENTE"), staged.text("NOME"), missing));
@@ -137,7 +138,7 @@ bool CihExport::ExportaCIH(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
     };
     if (staged.isNull("CD_CIDADE"))
         return refuse("cidade");
-    if (patient.PRONT().toInt() <= 0)
+    if (patient.PRONT().toInt() <= 0 || patient.PRONT().size() > 8)
         return refuse("prontuário válido");
 
     TClasseExportaCIHInternacao stay;

@@ -8,9 +8,9 @@ namespace kq {
 class CihExport {
 public:
     /// Sends a staged admission ("I") or visit (anything else), updating what is already there, and marks it as
-    /// exported once both its patient and its stay were written. False otherwise, and for a code never staged. A stay is
-    /// the one of its own admission or visit, also after its date was corrected. A patient without a town or a usable
-    /// record number is refused with a box, and nothing is sent.
+    /// exported once both its patient and its stay were written. False otherwise, and for a code never staged. A stay
+    /// is the one of its own admission or visit, also after its date was corrected. A patient without a town or a
+    /// usable record number is refused with a box, and nothing is sent.
     static bool ExportaCIH(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO);
 
     /// Is it one of the childbirth procedures, for which the birth fields matter?

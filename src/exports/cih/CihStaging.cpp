@@ -1,6 +1,5 @@
 #include "exports/cih/CihStaging.h"
 
-#include "care/RecordNumbers.h"
 #include "exports/ExportRow.h"
 #include "forms/util/Validators.h"
 #include "platform/core/Format.h"
@@ -9,6 +8,8 @@
 #include "session/Locks.h"
 #include "session/SqlLiterals.h"
 #include "session/Statements.h"
+
+#include <QRegularExpression>
 
 namespace kq {
 namespace {
@@ -21,15 +22,23 @@ public:
           staged_(Statements::Rows(Format("SELECT COALESCE(EXPORTADO, 'F') AS EXPORTADO FROM %s"
                                           " WHERE PRONT = ? AND DT_INT = CAST(? AS VARCHAR(19))",
                                           source.table),
-                                   {recordNumber, moment("DT_INT")}))
+                                   {recordNumber, moment("DT_INT")})),
+          newest_(Statements::FirstRow(
+              Format("SELECT FIRST 1 IIF(PRONT = ? AND DT_INT = CAST(? AS VARCHAR(19)), 'T', 'F') AS MESMO"
+                     " FROM %s WHERE %s = ? ORDER BY CODIGO DESC",
+                     source.table, source.link),
+              {recordNumber, moment("DT_INT"), code}))
     {
     }
 
-    bool exported() const { return isStagedAs(u"T"); }
+    /// Unless its record number or date changed since it was last staged.
+    bool exported() const { return !changed() && isStagedAs(u"T"); }
 
+    /// A stay whose record number or date changed since it was last staged is staged anew, also when it goes back to
+    /// what it was before: the export sends the newest staged row, and that must be what the hospital holds now.
     QString statement() const
     {
-        if (!isStagedAs(u"F"))
+        if (changed() || !isStagedAs(u"F"))
             return InsertStatement(source_.table, values()).text();
         return UpdateStatement(source_.table, values() + ColumnValues{{"DT_EXPORTACAO", QVariant()}},
                                {"PRONT", "DT_INT"}, {"CO_MODALIDADE", "NU_QUANTIDADE"})
@@ -37,6 +46,8 @@ public:
     }
 
 private:
+    bool changed() const { return newest_ && newest_.text("MESMO") != u"T"; }
+
     bool isStagedAs(QStringView flag) const
     {
         return std::ranges::any_of(staged_, [&](const Row& row) { return row.text("EXPORTADO") == flag; });
@@ -68,7 +79,19 @@ private:
     QString recordNumber_;
     Row data_;
     std::vector<Row> staged_;
+    Row newest_; ///< of the same admission or visit
 };
+
+constexpr int RecordDigits = 8;
+
+/// The record number as eight digits, with zeros in front. One of more digits is kept whole, for the export to refuse:
+/// cut, it would be another patient's.
+QString eightDigits(const QString& recordNumber)
+{
+    static const QRegularExpression leadingZeros("^0+");
+    const QString digits = Validators::SomenteNumeros(recordNumber).remove(leadingZeros);
+    return digits.size() > RecordDigits ? digits : digits.rightJustified(RecordDigits, '0');
+}
 
 /// Decides between insert and update, and adds, only when it runs: callers build many texts before running any.
 /// A counter that holds no number starts again at one in its own row, so that no second counter of the same key
@@ -118,8 +141,7 @@ QString CihStaging::GeraDadosCIHAtendimentos(int CD_ATENDIMENTO)
     const Row data = Statements::FirstRow("SELECT * FROM PP_PA_GET_DADOS_CIH(?)", {CD_ATENDIMENTO});
     // Looked for, as well as staged, under the eight-digit record number: a shorter one from the procedure would
     // never find the row it staged and add another each time.
-    const Stay visit(CihVisits, data.integer("ATENDIMENTO"), RecordNumbers::FormataNR_PRONTUARIO(data.text("PRONT")),
-                     data);
+    const Stay visit(CihVisits, data.integer("ATENDIMENTO"), eightDigits(data.text("PRONT")), data);
     if (IsBlank(data.text("PROC_REA")) || visit.exported())
         return {};
     if (data.text("CO_REGISTRO") == u"01")

@@ -5,7 +5,9 @@
 namespace kq {
 
 /// Gathers an admission or a visit in the main database, from where ExportaCIH sends it. Both answer an empty text
-/// for a code that does not exist or was already exported.
+/// for a code that does not exist or was already exported. One whose record number or date changed since it was last
+/// staged is staged anew, also when it went back to what it was before: the export sends the newest staged row.
+/// A visit's record number is staged as eight digits, or whole when it has more, for the export to refuse.
 class CihStaging {
 public:
     /// Runs the statement and answers its text, also when it failed.
