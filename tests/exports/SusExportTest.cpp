@@ -130,7 +130,9 @@ TEST_F(SusExportTest, WhatIsMissingIsNamedAndNothingIsWritten)
 
 TEST_F(SusExportTest, PatientWithoutARecordNumberOrDoctorWithoutACrmIsRefused)
 {
-    // Written, each would be one row with every other like it. The changes add up, one admission each.
+    // Written, each would be one row with every other like it, or with another's. The changes add up, one admission
+    // each. The patients' gaps would get defaults, but a refused export shows the refusal alone.
+    sql("UPDATE CLIENTES SET CD_NACIONALIDADE = 9999, SEXO = NULL");
     const std::tuple<const char*, int, const char*> cases[] = {
         {"UPDATE CLIENTES SET PRONTUARIO = NULL WHERE REGISTRO = 1", 1,
          "O paciente 1 - ANA LUISA TEIXEIRA KRAUSE não possui prontuário válido no cadastro."},
@@ -141,6 +143,8 @@ TEST_F(SusExportTest, PatientWithoutARecordNumberOrDoctorWithoutACrmIsRefused)
          "O médico 2 - HELENA VASCONCELOS TIBIRICA não possui CRM no cadastro."},
         {"UPDATE CLIENTES SET PRONTUARIO = '000123456789' WHERE REGISTRO = 1", 1,
          "O paciente 1 - ANA LUISA TEIXEIRA KRAUSE não possui prontuário válido no cadastro."},
+        {"UPDATE MEDICOS SET CRM = '12.345.678' WHERE COD = 2", 3,
+         "O médico 2 - HELENA VASCONCELOS TIBIRICA possui no cadastro o CRM 12.345.678, de mais de sete dígitos."},
     };
     for (const auto& [change, admission, box] : cases) {
         sql(change);
@@ -166,6 +170,16 @@ TEST_F(SusExportTest, PatientAndStayHaveTheSameRecordNumber)
     ASSERT_TRUE(ExportaSus(1));
     EXPECT_THAT(captured("SELECT P.REGISTRO, I.NR_INTERNACAO FROM PACIENTES P JOIN INTERNACOES I USING (REGISTRO)"),
                 ElementsAre("12345678|001"));
+}
+
+TEST_F(SusExportTest, DoctorIsSentWithEveryDigitOfItsCrm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.345", "0012345"}, {"CRM 00123456", "0123456"}, {"12345678", ""}, {"0000", ""}};
+    for (const auto& [stored, sent] : cases) {
+        sql("UPDATE MEDICOS SET CRM = ? WHERE COD = 5", {stored});
+        EXPECT_EQ(TExportaMedico(conecta.SQLCnPrincipal, conecta.sqlConSUS, 1).CRM(), sent) << stored;
+    }
 }
 
 TEST_F(SusExportTest, RowThatFailsIsReportedAndTheOthersAreWritten)

@@ -35,9 +35,7 @@ void TBaseExportacaoSus::SetINTERNACAO(int cd)
 
 void TBaseExportacaoSus::SetREGISTRO(const QString& Value)
 {
-    static const QRegularExpression leadingZeros("^0+");
-    const QString number = SomenteNumeros(Value).remove(leadingZeros);
-    recordNumber_ = number.isEmpty() || number.size() > 8 ? QString() : number.rightJustified(8, '0');
+    recordNumber_ = WholeNumber(8)(Value);
 }
 
 QString TBaseExportacaoSus::GetNR_INTERNACAO()
@@ -94,6 +92,15 @@ QString TBaseExportacaoSus::TiraAcentos(const QString& S)
 TextRule TBaseExportacaoSus::Digits(int width)
 {
     return [width](const QString& value) { return AjustaString(value, width, "0", true); };
+}
+
+TextRule TBaseExportacaoSus::WholeNumber(int width)
+{
+    return [width](const QString& value) {
+        static const QRegularExpression leadingZeros("^0+");
+        const QString number = SomenteNumeros(value).remove(leadingZeros);
+        return number.isEmpty() || number.size() > width ? QString() : number.rightJustified(width, '0');
+    };
 }
 
 TextRule TBaseExportacaoSus::Text(int width)

@@ -42,6 +42,9 @@ public:
 protected:
     /// Exactly that many digits: zeros in front, and a longer number loses its last digits.
     static TextRule Digits(int width);
+    /// Exactly that many digits, with zeros in front; empty when the number is 0 or does not fit: cut, it would be
+    /// another's.
+    static TextRule WholeNumber(int width);
     /// Plain capitals, cut but never padded.
     static TextRule Text(int width);
     /// Ignores the value: four blanks and the present moment.

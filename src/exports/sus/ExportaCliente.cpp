@@ -80,10 +80,17 @@ bool TExportaCliente::refused() const
                                        : QString());
 }
 
+void TExportaCliente::ReportDefaults() const
+{
+    for (const QString& box : std::exchange(defaults_, {}))
+        Dialogs::Information(box);
+}
+
 bool TExportaCliente::SaveData()
 {
     if (refused())
         return false;
+    ReportDefaults();
     const ColumnValues row = ColumnValues{{"REGISTRO", REGISTRO()}} + row_.values();
     return Locks::Holding({"SUS.PACIENTES", REGISTRO()}, [&] {
         return writeSus(isClienteExportado() ? UpdateStatement("PACIENTES", row, {"REGISTRO"}, {"STATUS"})
@@ -122,7 +129,7 @@ void TExportaCliente::reportDefault(const QString& missing, const QString& expor
                             "Informações:",
                             Format("Código: %d. Nome: %s.", code_, NOME()),
                             Format("Prontuário: %s.", REGISTRO())};
-    Dialogs::Information(lines.join("\r\n"));
+    defaults_ << lines.join("\r\n");
 }
 
 } // namespace kq

@@ -12,13 +12,16 @@ public:
     TExportaCliente(TSQLConnection* conexao, TSQLConnection* conexaoSUS, int cdInternacao);
 
     int CD_CLIENTE() const { return code_; }
-    /// Loads that client. A missing nationality or sex gets a default, and the user is told.
+    /// Loads that client. A missing nationality or sex gets a default, which ReportDefaults tells the user of.
     void SetCD_CLIENTE(int cd);
     QString GetCartaoSUS(int cd) const;
 
     bool isClienteExportado() const;
     /// A patient without a usable record number is refused, with a box: it would be written over another.
     bool refused() const;
+    /// Shows, once, the boxes of the defaults that the loading gave. They wait until the admission is known not to be
+    /// refused: a refused export shows the refusal alone.
+    void ReportDefaults() const;
     /// Updates the row with this REGISTRO, except its STATUS, or inserts one.
     bool SaveData();
     bool Gravar()
@@ -57,6 +60,7 @@ private:
     void loadAddress(const Row& client);
 
     int code_ = 0;
+    mutable QStringList defaults_; ///< the boxes not shown yet
 };
 
 } // namespace kq

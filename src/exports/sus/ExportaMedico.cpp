@@ -22,7 +22,8 @@ void TExportaMedico::SetCD_MEDICO(int cd)
     code_ = cd;
     AUDITOR = FlagText(cd == GetInfoEmpresa().Medico1);
     CPF = doctor.text("CPF");
-    CRM = doctor.text("CRM");
+    typedCrm_ = doctor.text("CRM").trimmed();
+    CRM = typedCrm_;
     NOME = doctor.text("MEDICO");
     SUCINTO = doctor.text("MEDICO");
     CNS = doctor.text("CNS_PROFISSIONAL");
@@ -36,10 +37,14 @@ bool TExportaMedico::isMedicoExportado() const
 
 bool TExportaMedico::refused() const
 {
-    return Refuse(
-        CRM().toLongLong() != 0
-            ? QString()
-            : Format("O médico %d - %s não possui CRM no cadastro. Nada foi exportado para o SUS.", code_, NOME()));
+    if (!CRM().isEmpty())
+        return false;
+    const QString digits = SomenteNumeros(typedCrm_);
+    if (digits.count('0') != digits.size()) // not zero, hence too long
+        return Refuse(Format("O médico %d - %s possui no cadastro o CRM %s, de mais de sete dígitos."
+                             " Nada foi exportado para o SUS.",
+                             code_, NOME(), typedCrm_));
+    return Refuse(Format("O médico %d - %s não possui CRM no cadastro. Nada foi exportado para o SUS.", code_, NOME()));
 }
 
 bool TExportaMedico::SaveData()

@@ -17,7 +17,8 @@ public:
 
     /// Is there a row with this CRM and an empty STATUS?
     bool isMedicoExportado() const;
-    /// Every doctor without a CRM would be the one row 0000000: such a doctor is refused, with a box.
+    /// Every doctor without a CRM would be the one row 0000000, and one of more than seven digits, cut, could be
+    /// another doctor: such a doctor is refused, with a box.
     bool refused() const;
     /// Updates that row or inserts one. A doctor without a card number keeps the stored CNS.
     bool SaveData();
@@ -26,7 +27,7 @@ public:
         return pumping([this] { return SaveData(); });
     }
 
-    ExportField<> CRM{row_, "CRM", Digits(7)};
+    ExportField<> CRM{row_, "CRM", WholeNumber(7)};
     ExportField<> CPF{row_, "CPF", Digits(11)};
     ExportField<> NOME{row_, "NOME", Text(30)};
     ExportField<> SUCINTO{row_, "SUCINTO", Text(20)};
@@ -57,6 +58,7 @@ private:
     static QString YesUnlessFalse(const QString& flag);
 
     int code_ = 0;
+    QString typedCrm_; ///< as the hospital holds it, for the box
 };
 
 } // namespace kq

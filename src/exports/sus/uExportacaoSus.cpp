@@ -24,6 +24,7 @@ bool TExportacaoSUS::Gravar()
     // Nothing of the admission is written when one of its parts is refused.
     if (doctor_->refused() || patient_->refused() || stay_->refused())
         return false;
+    patient_->ReportDefaults();
     Application::ProcessMessages();
     bool written = doctor_->Gravar();
     Application::ProcessMessages();

@@ -14,8 +14,8 @@ public:
     /// Reads everything that will be written. When it throws, the admission assigned before stays whole.
     void Assign(int cdInternacao);
     /// Each of the three rows is committed by itself, and one that fails does not stop the next. True when all were.
-    /// A doctor without a CRM or a patient without a usable record number is refused with a box, and then nothing is
-    /// written.
+    /// A doctor without a usable CRM or a patient without a usable record number is refused with a box, and then
+    /// nothing is written; the boxes of the patient's defaults come only after those checks, before the first row.
     bool Gravar();
     /// Deletes the patient's stays with these two dates. True also when there was none.
     bool Excluir();
