@@ -2,8 +2,14 @@
 
 #include "ExportFixture.h"
 #include "exports/bpa/BpaStaging.h"
+#include "exports/bpa/ReadyVisits.h"
+#include "platform/db/Transaction.h"
+#include "support/Server.h"
+#include "support/Workstations.h"
 
+#include <QDeadlineTimer>
 #include <QProgressBar>
+#include <QThread>
 
 namespace kq::test {
 namespace {
@@ -25,6 +31,8 @@ TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
 {
     captureSql("INSERT INTO S_PRD (PRD_CMP) VALUES ('202502')");
     sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 5"); // counted, but not the SUS's
+    // Both are written 000, and so counted together.
+    sql("UPDATE LUSINDE_ENTIQUETAS SET IDADE = DECODE(COD_ID, 1, NULL, 3, 0) WHERE COD_ID IN (1, 3)");
     sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S', BPA_NR_COMPETENCIA = '202504' WHERE COD_ID = 2");
     const QString leftOut =
         "Os atendimentos abaixo ficaram fora da produção do BPA de 03/2025 e continuam prontos para a"
@@ -42,8 +50,8 @@ TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
                       nulls(27));
     };
     EXPECT_THAT(captured("SELECT * FROM S_PRD ORDER BY PRD_ORG, PRD_SEQ"),
-                ElementsAre(counted("01|0204030153", "NULL|1"), counted("02|0301060061", "028|1"),
-                            counted("03|0301060061", "066|2"),
+                ElementsAre(counted("01|0204030153", "NULL|1"), counted("02|0301060061", "000|2"),
+                            counted("03|0301060061", "028|1"),
                             "9990011|202503|701433377617409|225225|001|01|0401010058|707712803874143|"
                             "RAMON BENITEZ AQUINO|20010228|M|419901|20250319|S610|024|1|02| |BPI|202503" +
                                 nulls(8) +
@@ -53,13 +61,81 @@ TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
                 ElementsAre("2", "5"));
     EXPECT_EQ(bar.value(), bar.maximum());
 
-    // Nothing of the month can be staged any more: the staged month stays, and another month changes nothing.
+    // With no visit of the month ready, its lines stay, and are sent again; another month changes nothing.
+    sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = NULL WHERE COD_ID = 5");
     EXPECT_TRUE(stage());
-    EXPECT_THAT(boxes.takeTexts(), ElementsAre(leftOut));
     EXPECT_EQ(count("PA_FATURAMENTO_BPA"), 4);
+    EXPECT_TRUE(FatBpaExportaBpa("202503", capture));
     EXPECT_FALSE(FatBpaExportaBpa("202504", capture));
+    EXPECT_THAT(boxes.takeTexts(),
+                ElementsAre("O BPA de 04/2025 não possui produção gerada. Nada foi exportado para o BPA."));
     EXPECT_EQ(captured("SELECT 1 FROM S_PRD").size(), 4);
-    EXPECT_EQ(ready(), 2);
+    EXPECT_EQ(ready(), 1);
+}
+
+TEST_F(BpaExportTest, MonthWhoseReadyVisitsAreAllLeftOutHasNothingToSend)
+{
+    ASSERT_TRUE(stage());
+    captureSql("INSERT INTO S_PRD (PRD_CMP) VALUES ('202502')");
+    sql("UPDATE LUSINDE_ENTIQUETAS SET IDADE = 1000");
+    sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_IND_IDADE = NULL WHERE BPA_IND_IDADE = 'F'");
+    ASSERT_TRUE(stage());
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Atendimento 1 - "), Has("Atendimento 4 - "),
+                                                     Has("Atendimento 6 - "), Has("Atendimento 9 - "))));
+    EXPECT_EQ(count("PA_FATURAMENTO_BPA"), 0);
+
+    EXPECT_FALSE(FatBpaExportaBpa("202503", capture));
+    EXPECT_THAT(boxes.takeTexts(),
+                ElementsAre("O BPA de 03/2025 não possui produção gerada. Nada foi exportado para o BPA."));
+    EXPECT_THAT(captured("SELECT PRD_CMP FROM S_PRD"), ElementsAre("202502"));
+    EXPECT_EQ(ready(), 5);
+}
+
+/// Desk 1 holds the month's lock until desk 0's staging waits for it, then readies visit 7 and lets go.
+TEST_F(BpaExportTest, VisitMadeReadyWhileTheMonthIsStagedIsMarkedOnlyWhenSent)
+{
+    constexpr int Desks = 2;
+    if (Workstations::joined()) {
+        TSQLConnection& main = *conecta.SQLCnPrincipal;
+        if (Workstations::desk() == 0) {
+            Workstations::lineUp(main, Desks, 0);
+            EXPECT_TRUE(stage());
+            EXPECT_TRUE(FatBpaExportaBpa("202503", TKQCprInfo::read("BPA")));
+            return;
+        }
+        Transaction holding(main);
+        holding.query("SELECT 1 FROM GLO_BLOQUEIO WHERE NM_DONO = 'PA_FATURAMENTO_BPA' AND DS_CHAVE = '202503'"
+                      " WITH LOCK");
+        Workstations::lineUp(main, Desks, 0);
+        const auto staging = [&] {
+            return Transaction(main)
+                       .query("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1"
+                              " AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'GLO_BLOQUEIO'")
+                       .first()
+                       .integer("COUNT") > 0;
+        };
+        for (const QDeadlineTimer deadline(60'000); !staging() && !deadline.hasExpired();)
+            QThread::msleep(10);
+        EXPECT_TRUE(staging());
+        holding.execute("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 7");
+        holding.commit();
+        return;
+    }
+
+    const Server server;
+    const TDatabaseParams served = server.serve(database);
+    capture = server.serve(capture);
+    TKQCprInfo::write("Principal", served);
+    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_CONV = 1 WHERE COD_ID = 7");
+    insert("GLO_BLOQUEIO", {{"NM_DONO", "PA_FATURAMENTO_BPA"}, {"DS_CHAVE", "202503"}});
+    Workstations::run({{"Principal", served}, {"BPA", capture}}, Desks);
+
+    // Every visit marked exported is counted in the lines sent, and every visit counted is marked.
+    EXPECT_THAT(captured("SELECT SUM(PRD_QT_P) FROM S_PRD"), ElementsAre("6"));
+    EXPECT_THAT(rows("SELECT LIST(COD_ID) FROM (SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'E'"
+                     " ORDER BY COD_ID)"),
+                ElementsAre("1,3,4,6,7,9"));
+    conecta.SQLCnPrincipal->Close();
 }
 
 TEST_F(BpaExportTest, VisitThatNoLineCanHoldIsLeftOutNamedAndNotMarked)
@@ -105,17 +181,24 @@ TEST_F(BpaExportTest, VisitThatNoLineCanHoldIsLeftOutNamedAndNotMarked)
 
 TEST_F(BpaExportTest, OneBoxNamesTheFirstTenLeftOut)
 {
-    sql("INSERT INTO LUSINDE_ENTIQUETAS (COD_PACIENTE, COD_MEDICO, COD_CONV, DATA)"
-        " SELECT COD_PACIENTE, COD_MEDICO, COD_CONV, DATA FROM LUSINDE_ENTIQUETAS");
     sql("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_TIPO = '03', BPA_STATUS = 'S'");
-    sql("INSERT INTO LUSINDE_ENTIQUETAS_AUX (COD_ID, BPA_NR_COMPETENCIA, BPA_TIPO, BPA_STATUS)"
-        " SELECT COD_ID, '202503', NULL, 'S' FROM LUSINDE_ENTIQUETAS WHERE COD_ID > 9");
-    ASSERT_TRUE(stage());
-    const QStringList box = boxes.takeTexts().value(0).split("\r\n");
-    ASSERT_EQ(box.size(), 13);
-    EXPECT_EQ(box[1], QString("Atendimento 1 - JOÃO BATISTA D'ÁVILA: o tipo do BPA não é 01 nem 02."));
-    EXPECT_EQ(box[11], "E mais 8 atendimentos.");
-    EXPECT_EQ(count("PA_FATURAMENTO_BPA"), 0);
+    // The nine visits of the sample, and copies of some of them: 11 in all, then 18.
+    const std::pair<const char*, const char*> cases[] = {{"COD_ID <= 2", "E mais 1 atendimento."},
+                                                         {"COD_ID BETWEEN 3 AND 9", "E mais 8 atendimentos."}};
+    for (const auto& [copied, more] : cases) {
+        sql(Format("INSERT INTO LUSINDE_ENTIQUETAS (COD_PACIENTE, COD_MEDICO, COD_CONV, DATA)"
+                   " SELECT COD_PACIENTE, COD_MEDICO, COD_CONV, DATA FROM LUSINDE_ENTIQUETAS WHERE %s",
+                   copied));
+        sql("INSERT INTO LUSINDE_ENTIQUETAS_AUX (COD_ID, BPA_NR_COMPETENCIA, BPA_TIPO, BPA_STATUS)"
+            " SELECT COD_ID, '202503', NULL, 'S' FROM LUSINDE_ENTIQUETAS"
+            " WHERE COD_ID NOT IN (SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX)");
+        ASSERT_TRUE(stage());
+        const QStringList box = boxes.takeTexts().value(0).split("\r\n");
+        ASSERT_EQ(box.size(), 13);
+        EXPECT_EQ(box[1], QString("Atendimento 1 - JOÃO BATISTA D'ÁVILA: o tipo do BPA não é 01 nem 02."));
+        EXPECT_EQ(box[11], more);
+        EXPECT_EQ(count("PA_FATURAMENTO_BPA"), 0);
+    }
 }
 
 TEST_F(BpaExportTest, NoPatientCanFailTheMonth)
@@ -237,6 +320,20 @@ TEST_F(BpaExportTest, StatusUpdateChecksItsIdentifiers)
     EXPECT_FALSE(FatBpaAlteraStatusRegistroBPA("FICHAS F", "ID", "X", 2));
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("identificador"), Has("identificador")));
     EXPECT_THAT(rows("SELECT STATUS FROM FICHAS ORDER BY ID"), ElementsAre("N", "S'"));
+}
+
+TEST(BpaVisits, ConditionsPickExactlyTheCodes)
+{
+    EXPECT_THAT(CodeConditions("C", {9, 5, 1, 2, 3, 9, 7, 8}),
+                ElementsAre("(C BETWEEN 1 AND 3 OR C BETWEEN 7 AND 9 OR C IN (5))"));
+    TakenVisits apart;
+    for (int code = 1; code <= 1001; ++code)
+        apart << 2 * code;
+    const QStringList conditions = CodeConditions("C", apart);
+    ASSERT_EQ(conditions.size(), 3);
+    EXPECT_EQ(conditions[0].count(','), 499);
+    EXPECT_EQ(conditions[2], "(C IN (2002))");
+    EXPECT_THAT(CodeConditions("C", {}), IsEmpty());
 }
 
 } // namespace

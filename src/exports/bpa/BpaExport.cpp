@@ -2,8 +2,11 @@
 
 #include "exports/ExportRow.h"
 #include "exports/bpa/Progress.h"
+#include "exports/bpa/ReadyVisits.h"
 #include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
+#include "platform/ui/Dialogs.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "session/Uconecta.h"
 
@@ -38,26 +41,52 @@ bool runWhole(const QStringList& statements, const TDatabaseParams& database, QP
                                              capture.get());
 }
 
+/// Only the visits that the lines sent were made of: one that their staging left out, or that became ready since,
+/// stays ready, to be sent by the month's next staging.
+bool markExported(const QString& month, const TakenVisits& taken)
+{
+    return Statements::Atomically([&] {
+        // Found by their key: the index of the month would make the server read all its visits for each statement.
+        for (const QString& visits : CodeConditions("COD_ID", taken))
+            if (!Statements::ExecQuery(Format("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'E' WHERE %s"
+                                              " AND BPA_STATUS || '' = 'S' AND BPA_NR_COMPETENCIA || '' = ?",
+                                              visits),
+                                       {month}))
+                return false;
+        return true;
+    });
+}
+
 } // namespace
 
 bool BpaExport::FatBpaExportaBpa(const QString& competencia, const TDatabaseParams& databaseParams,
                                  QProgressBar* ProgressBar)
 {
-    const auto staged = Statements::Rows(
-        Format("SELECT %s FROM PA_FATURAMENTO_BPA WHERE PRD_CMP = CAST(? AS VARCHAR(1000))", CaptureColumns.join(", ")),
-        {competencia});
-    if (staged.empty())
+    // The lines and the visits they were made of are read together, under the month's lock: a staging of the month on
+    // another workstation comes before both or after both. The lock is let go before anything is sent.
+    std::vector<Row> staged;
+    TakenVisits taken;
+    const bool read = Locks::Atomically({BpaLines, competencia}, [&] {
+        staged = Statements::Rows(
+            Format("SELECT %s FROM %s WHERE PRD_CMP = CAST(? AS VARCHAR(1000))", CaptureColumns.join(", "), BpaLines),
+            {competencia});
+        for (const Row& visit :
+             Statements::Rows(Format("SELECT COD_ID FROM %s WHERE PRD_CMP = CAST(? AS VARCHAR(1000))", BpaTakenVisits),
+                              {competencia}))
+            taken << visit.integer("COD_ID");
+        return true;
+    });
+    if (!read)
         return false;
+    if (staged.empty()) {
+        Dialogs::Warning(
+            Format("O BPA de %s não possui produção gerada. Nada foi exportado para o BPA.", MonthText(competencia)));
+        return false;
+    }
 
     QStringList statements{SqlWithValues("UPDATE S_CTR SET CTR_MVM = ?", {competencia}), "DELETE FROM S_PRD"};
     ForEachRow(staged, ProgressBar, [&](const Row& line) { statements << captureLine(line); });
-    // Only the visits that the staging took: one that it left out, or that became ready since, stays ready, to be
-    // sent by the month's next staging.
-    return runWhole(statements, databaseParams, ProgressBar) &&
-           Statements::ExecQuery("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'E'"
-                                 " WHERE BPA_STATUS = 'S' AND BPA_NR_COMPETENCIA = ? AND COD_ID IN"
-                                 " (SELECT COD_ID FROM PA_FATURAMENTO_BPA_ATENDIMENTO WHERE PRD_CMP = ?)",
-                                 {competencia, competencia});
+    return runWhole(statements, databaseParams, ProgressBar) && markExported(competencia, taken);
 }
 
 } // namespace kq

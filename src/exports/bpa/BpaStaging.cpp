@@ -18,15 +18,14 @@
 namespace kq {
 namespace {
 
-constexpr auto Table = "PA_FATURAMENTO_BPA";
-constexpr auto TakenVisits = "PA_FATURAMENTO_BPA_ATENDIMENTO";
+constexpr auto Table = BpaLines;
 constexpr int LinesPerSheet = 20;
 constexpr int BlockSize = 300;
 
 constexpr int MostListed = 10; // with long names, a box of more would not fit a small screen
 
 /// The visits of one kind that the staging takes.
-QString taken(const QString& kind, const QString& moreJoins = {})
+QString takenOfKind(const QString& kind, const QString& moreJoins = {})
 {
     return ReadyVisits(Format("X.BPA_TIPO = '%s' AND %s IS NULL", kind, LeftOutReason()), moreJoins);
 }
@@ -45,24 +44,29 @@ QString reasonText(const Row& visit)
     return {};
 }
 
-/// The month's ready visits that no line will hold, with why, in one box; nothing when there is none.
-QString leftOutBox(const QString& month)
+/// The month's ready visits that no line will hold, with why.
+std::vector<Row> leftOutVisits(const QString& month)
 {
-    const auto visits = Statements::Rows(Format("SELECT X.COD_ID, P.NOME, V.IDADE, %s AS MOTIVO", LeftOutReason()) +
-                                             ReadyVisits(LeftOutReason() + " IS NOT NULL") + " ORDER BY X.COD_ID",
-                                         {month});
+    return Statements::Rows(Format("SELECT X.COD_ID, P.NOME, V.IDADE, %s AS MOTIVO", LeftOutReason()) +
+                                ReadyVisits(LeftOutReason() + " IS NOT NULL") + " ORDER BY X.COD_ID",
+                            {month});
+}
+
+/// Those visits in one box; nothing when there is none.
+QString leftOutBox(const QString& month, const std::vector<Row>& visits)
+{
     if (visits.empty())
         return {};
-    QStringList lines{Format("Os atendimentos abaixo ficaram fora da produção do BPA de %s/%s e continuam prontos"
+    QStringList lines{Format("Os atendimentos abaixo ficaram fora da produção do BPA de %s e continuam prontos"
                              " para a exportação:",
-                             month.right(2), month.left(4))};
+                             MonthText(month))};
     for (const Row& visit : visits | std::views::take(MostListed)) {
         const QString name = visit.text("NOME").trimmed();
         lines << Format("Atendimento %d%s: %s.", visit.integer("COD_ID"), name.isEmpty() ? "" : " - " + name,
                         reasonText(visit));
     }
-    if (visits.size() > MostListed)
-        lines << Format("E mais %d atendimentos.", int(visits.size()) - MostListed);
+    if (const int more = int(visits.size()) - MostListed; more > 0)
+        lines << Format(more == 1 ? "E mais %d atendimento." : "E mais %d atendimentos.", more);
     lines << "Corrija os cadastros e gere a produção novamente.";
     return lines.join("\r\n");
 }
@@ -73,13 +77,26 @@ QString ageOf(const Row& row)
     return Format("%.3d", row.integer("IDADE"));
 }
 
-void loadCounted(const QString& month, const QString& cnes, bool byAge, QStringList& statements, QProgressBar* bar)
+/// With `taken`, also the visits that the lines are made of, from the same rows. A visit without an age counts as
+/// aged 0: both are written 000, and make one line.
+void loadCounted(const QString& month, const QString& cnes, bool byAge, QStringList& statements, QProgressBar* bar,
+                 TakenVisits* taken = nullptr)
 {
-    const QString group = QString("X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO") + (byAge ? ", V.IDADE" : "");
-    const QString visits = taken("01") + " AND X.BPA_IND_IDADE = ?";
-    const auto groups = Statements::Rows(
-        Format("SELECT %s, COUNT(*) AS QUANTIDADE %s GROUP BY %s ORDER BY %s", group, visits, group, group),
+    const QString group = QString("X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO") + (byAge ? ", COALESCE(V.IDADE, 0)" : "");
+    // A row for each visit, numbered within its group: the first of each makes the group's line.
+    const auto visits = Statements::Rows(
+        Format("SELECT X.COD_ID, X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO%s, COUNT(*) OVER (PARTITION BY %s) AS QUANTIDADE,"
+               " ROW_NUMBER() OVER (PARTITION BY %s ORDER BY X.COD_ID) AS POSICAO %s ORDER BY %s, X.COD_ID",
+               byAge ? ", COALESCE(V.IDADE, 0) AS IDADE" : "", group, group,
+               takenOfKind("01") + " AND X.BPA_IND_IDADE = ?", group),
         {month, FlagText(byAge)});
+    std::vector<Row> groups;
+    for (const Row& visit : visits) {
+        if (taken)
+            taken->append(visit.integer("COD_ID"));
+        if (visit.integer("POSICAO") == 1)
+            groups.push_back(visit);
+    }
     ForEachRow(groups, bar, [&](const Row& row) {
         ColumnValues line{{"PRD_UID", cnes},
                           {"PRD_CMP", month},
@@ -144,6 +161,25 @@ ColumnValues individualLine(const QString& month, const QString& cnes, const Row
     };
 }
 
+/// With `taken`, also the visits of the lines.
+void loadIndividual(const QString& month, const QString& cnes, QStringList& statements, QProgressBar* bar,
+                    TakenVisits* taken = nullptr)
+{
+    // K is the national health card as getCartaoSus finds it, without a query for each visit.
+    const auto visits = Statements::Rows(
+        "SELECT X.COD_ID, X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO, X.BPA_CD_CID, X.BPA_SERVICO, X.BPA_CLASSIFICACAO, V.DATA,"
+        " V.IDADE, M.CNS_PROFISSIONAL, P.NOME, P.NASCIMENTO, P.SEXO, P.CEP, P.ENDERECO, P.NUMERO, P.BAIRRO, P.EMAIL,"
+        " P.TELEFONE, P.CD_TP_LOGRADOURO, T.CODMUNICIPIO, K.MATRICULA" +
+            takenOfKind("02", "LEFT JOIN INT_CONVENIOS_CLIENTE K ON K.CD_CLIENTE = P.REGISTRO AND K.CD_CONVENIO = 1") +
+            " ORDER BY M.CNS_PROFISSIONAL, X.BPA_CD_CBO, X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CID, V.COD_ID",
+        {month});
+    ForEachRow(visits, bar, [&](const Row& visit) {
+        if (taken)
+            taken->append(visit.integer("COD_ID"));
+        statements << InsertStatement(Table, individualLine(month, cnes, visit)).text();
+    });
+}
+
 /// Numbers the month's lines of one origin. With `perProfessional`, each professional and occupation starts at 1.
 void numberLines(const QString& month, const QString& origin, bool perProfessional, QStringList& updates,
                  QProgressBar* bar)
@@ -170,23 +206,32 @@ void numberLines(const QString& month, const QString& origin, bool perProfession
 bool BpaStaging::fatBpaSumarizaMovimento(const QString& nrCnes, const QString& competenciaBPA,
                                          QProgressBar* pbPrincipal)
 {
-    QStringList statements{Format("DELETE FROM %s WHERE PRD_CMP = %s", Table, SqlLiteral(competenciaBPA))};
-    fatBpaLoadConsolidado(competenciaBPA, nrCnes, statements, pbPrincipal);
-    fatBpaLoadConsolidadoIdade(competenciaBPA, nrCnes, statements, pbPrincipal);
-    fatBpaLoadIndividualizado(competenciaBPA, nrCnes, statements, pbPrincipal);
-    if (statements.size() > 1)
-        statements << Format("DELETE FROM %s WHERE PRD_CMP = %s", TakenVisits, SqlLiteral(competenciaBPA))
-                   << SqlWithValues(Format("INSERT INTO %s (PRD_CMP, COD_ID) SELECT CAST(? AS VARCHAR(6)), X.COD_ID",
-                                           TakenVisits) +
-                                        ReadyVisits(LeftOutReason() + " IS NULL"),
-                                    {competenciaBPA, competenciaBPA});
-    const QString leftOut = leftOutBox(competenciaBPA);
-    // Half a month must never be left: its export would mark the missing visits as exported too. Under the month's
-    // lock, a second workstation staging it waits and then replaces the first one's lines instead of adding to them.
-    const bool staged = statements.size() == 1 || Locks::Atomically({Table, competenciaBPA}, [&] {
-                            return Statements::ExecQuery(statements, BlockSize, pbPrincipal) &&
-                                   fatBpaAjustaFolhaSequencia(competenciaBPA);
-                        });
+    QString leftOut;
+    // Read and written under the month's lock, in one transaction. A second workstation staging the month waits and
+    // then replaces the first one's lines instead of adding to them; the visits recorded as taken are those that the
+    // lines were made of, also when another became ready meanwhile; and half a month is never left, whose export
+    // would mark the missing visits too.
+    const bool staged = Locks::Atomically({Table, competenciaBPA}, [&] {
+        QStringList lines;
+        TakenVisits taken;
+        loadCounted(competenciaBPA, nrCnes, false, lines, pbPrincipal, &taken);
+        loadCounted(competenciaBPA, nrCnes, true, lines, pbPrincipal, &taken);
+        loadIndividual(competenciaBPA, nrCnes, lines, pbPrincipal, &taken);
+        const std::vector<Row> outside = leftOutVisits(competenciaBPA);
+        leftOut = leftOutBox(competenciaBPA, outside);
+        // With no visit ready at all, as once the month was exported, its lines stay. A month whose ready visits are
+        // all left out has no lines, and nothing to export.
+        if (taken.isEmpty() && outside.empty())
+            return true;
+        const QString month = SqlLiteral(competenciaBPA);
+        QStringList statements{Format("DELETE FROM %s WHERE PRD_CMP = %s", Table, month)};
+        statements << lines << Format("DELETE FROM %s WHERE PRD_CMP = %s", BpaTakenVisits, month);
+        for (const QString& visits : CodeConditions("COD_ID", taken))
+            statements << Format("INSERT INTO %s (PRD_CMP, COD_ID) SELECT %s, COD_ID FROM LUSINDE_ENTIQUETAS_AUX"
+                                 " WHERE %s",
+                                 BpaTakenVisits, month, visits);
+        return Statements::ExecQuery(statements, BlockSize, pbPrincipal) && fatBpaAjustaFolhaSequencia(competenciaBPA);
+    });
     if (staged && !leftOut.isEmpty())
         Dialogs::Warning(leftOut);
     return staged;
@@ -207,17 +252,7 @@ void BpaStaging::fatBpaLoadConsolidadoIdade(const QString& competenciaBPA, const
 void BpaStaging::fatBpaLoadIndividualizado(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
                                            QProgressBar* pbPrincipal)
 {
-    // K is the national health card as getCartaoSus finds it, without a query for each visit.
-    const auto visits = Statements::Rows(
-        "SELECT X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CBO, X.BPA_CD_CID, X.BPA_SERVICO, X.BPA_CLASSIFICACAO, V.DATA, V.IDADE,"
-        " M.CNS_PROFISSIONAL, P.NOME, P.NASCIMENTO, P.SEXO, P.CEP, P.ENDERECO, P.NUMERO, P.BAIRRO, P.EMAIL, P.TELEFONE,"
-        " P.CD_TP_LOGRADOURO, T.CODMUNICIPIO, K.MATRICULA" +
-            taken("02", "LEFT JOIN INT_CONVENIOS_CLIENTE K ON K.CD_CLIENTE = P.REGISTRO AND K.CD_CONVENIO = 1") +
-            " ORDER BY M.CNS_PROFISSIONAL, X.BPA_CD_CBO, X.BPA_CD_PROCEDIMENTO, X.BPA_CD_CID, V.COD_ID",
-        {competenciaBPA});
-    ForEachRow(visits, pbPrincipal, [&](const Row& visit) {
-        fSql << InsertStatement(Table, individualLine(competenciaBPA, nrCnes, visit)).text();
-    });
+    loadIndividual(competenciaBPA, nrCnes, fSql, pbPrincipal);
 }
 
 bool BpaStaging::fatBpaAjustaFolhaSequencia(const QString& competenciaBPA, QProgressBar* pbPrincipal)
@@ -239,10 +274,10 @@ void BpaStaging::fatBpaUpdateEstruturaTabela()
     };
     QStringList additions;
     // As in the schema; a database brought up by its steps has it already.
-    if (!Catalogue::TableExists(TakenVisits))
+    if (!Catalogue::TableExists(BpaTakenVisits))
         additions << Format("CREATE TABLE %s (PRD_CMP D_COMPETENCIA NOT NULL, COD_ID INTEGER NOT NULL,"
                             " PRIMARY KEY (PRD_CMP, COD_ID))",
-                            TakenVisits);
+                            BpaTakenVisits);
     for (const auto& [column, type] : LaterColumns)
         if (!Catalogue::FieldExists(Table, column))
             additions << Format("ALTER TABLE %s ADD %s %s", Table, column, type);

@@ -12,7 +12,8 @@ class BpaStaging {
 public:
     /// Replaces the month's lines with those of the visits now ready, and numbers them: all of it or, after a reported
     /// failure, none of it and false. Warning: when no visit is ready the former lines stay. The visits that no line
-    /// can hold (see LeftOut) are left out, and listed in one box once the month is staged.
+    /// can hold (see LeftOut) are left out, and listed in one box once the month is staged; when all of them are, the
+    /// month has no lines.
     static bool fatBpaSumarizaMovimento(const QString& nrCnes, const QString& competenciaBPA,
                                         QProgressBar* pbPrincipal = nullptr);
 
@@ -21,7 +22,7 @@ public:
     /// SUS visits, counted by procedure and occupation.
     static void fatBpaLoadConsolidado(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
                                       QProgressBar* pbPrincipal = nullptr);
-    /// The same by age too, for ages of 0 to 999.
+    /// The same by age too, for ages of 0 to 999; a visit without an age counts as aged 0.
     static void fatBpaLoadConsolidadoIdade(const QString& competenciaBPA, const QString& nrCnes, QStringList& fSql,
                                            QProgressBar* pbPrincipal = nullptr);
     /// A line for each visit, of any insurer, that has a professional, a patient with a town and an age of 0 to 999.

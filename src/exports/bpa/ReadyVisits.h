@@ -1,8 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace kq {
+
+/// The month's lines, and the visits that they were made of. The staging writes both, and the export reads both,
+/// under the lock of {BpaLines, month}.
+inline constexpr auto BpaLines = "PA_FATURAMENTO_BPA";
+inline constexpr auto BpaTakenVisits = "PA_FATURAMENTO_BPA_ATENDIMENTO";
+
+/// A month yyyymm as the user reads it, mm/yyyy.
+QString MonthText(const QString& month);
 
 /// Why the month's staging leaves a visit that is ready for the BPA out. It records the others as taken, and the
 /// export marks only those.
@@ -24,5 +32,12 @@ QString ReadyVisits(const QString& condition, const QString& moreJoins = {});
 /// A LeftOut as a number, or NULL for a visit that the staging takes: the one rule of the staging's lines, of the
 /// visits it records as taken and of its box.
 QString LeftOutReason();
+
+/// The visits that a month's staging took, by COD_ID: those its lines were made of, and those its export marks.
+using TakenVisits = QList<int>;
+
+/// Conditions on `column` that together pick exactly these codes, each short enough for one statement: runs of
+/// consecutive codes as ranges, the others in lists.
+QStringList CodeConditions(const QString& column, TakenVisits visits);
 
 } // namespace kq
