@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <ibase.h>
-
 #include <optional>
 #include <set>
 
@@ -180,8 +178,9 @@ void TakeTurn(Transaction& turn)
             turn.query(statement);
             return;
         } catch (const EDatabaseError& error) {
-            // Each wait ends after the connection's lock timeout; the other workstation may still be at it.
-            if (error.ErrorCode() != isc_lock_timeout || wait == Waits)
+            // Each wait ends after the connection's lock timeout, which the engine tells as a conflict with the row
+            // that the other workstation holds; it may still be at it.
+            if (!error.isConflict() || wait == Waits)
                 throw;
         }
     }
@@ -239,7 +238,7 @@ bool Structure::BringUp()
     } catch (const std::exception& error) { // no turn, or the record could not be read
         const auto* database = dynamic_cast<const EDatabaseError*>(&error);
         failure = Failure{
-            database && database->ErrorCode() == isc_lock_timeout
+            database && database->isConflict()
                 ? QString("Não foi possível atualizar a estrutura do banco de dados: outra estação de trabalho a "
                           "está atualizando há mais tempo do que se esperava. Entre novamente em instantes.")
                 : Format("Não foi possível atualizar a estrutura do banco de dados:\r\n'%s'", MessageOf(error)),

@@ -2,6 +2,7 @@
 
 #include "components/KQComboBox.h"
 #include "components/KQEdit.h"
+#include "platform/db/Transaction.h"
 #include "session/windows/uPassword.h"
 #include "support/MainWindow.h"
 #include "support/Server.h"
@@ -222,6 +223,25 @@ TEST_F(StructureTest, AStepThatFailsStopsTheRestSaysWhichAndLogsTheServersWords)
     // Nothing of the step stayed.
     EXPECT_EQ(count("RDB$RELATIONS", "RDB$RELATION_NAME = 'EST_SALDO_MENSAL'"), 0);
     EXPECT_EQ(count("RDB$TRIGGERS", "RDB$TRIGGER_NAME = 'ESTMOVIMENTOS_SALDO'"), 0);
+}
+
+TEST_F(StructureTest, AWorkstationThatNeverGetsItsTurnChangesNothingAndSaysSo)
+{
+    conecta.SQLCnPrincipal->DefaultParams.set("LockTimeout", "1");
+    sql("INSERT INTO CONFIG_SISTEMA (TABELA, CAMPO) VALUES ('GLO_ESTRUTURA', 'ATUALIZACAO')");
+    const auto other = otherWorkstation();
+    std::optional<UnitOfWork> held(std::in_place, *other);
+    other->execute("EXECUTE BLOCK AS DECLARE T INTEGER; BEGIN"
+                   " SELECT 1 FROM CONFIG_SISTEMA WHERE TABELA = 'GLO_ESTRUTURA' WITH LOCK INTO T; END");
+
+    EXPECT_FALSE(Structure::BringUp());
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("outra estação de trabalho a está atualizando"),
+                                                     Has("Entre novamente em instantes"))));
+    EXPECT_EQ(count("RDB$RELATIONS", "RDB$RELATION_NAME = 'GLO_ESTRUTURA'"), 0);
+
+    held.reset();
+    EXPECT_TRUE(Structure::BringUp());
+    EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
 }
 
 TEST_F(StructureTest, AProgramThatDoesNotKnowAStepWorksOnlyWhereTheStepOnlyAdded)
