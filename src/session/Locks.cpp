@@ -3,18 +3,29 @@
 #include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Hourglass.h"
 #include "session/Statements.h"
 #include "session/Uconecta.h"
 
+#include <QScopeGuard>
+
 namespace kq {
 namespace {
+
+constexpr auto RunningHereText =
+    "Esta operação já está em andamento nesta estação de trabalho. Aguarde o seu término e tente novamente.";
+
+/// Two owners whose keys begin alike would only take turns needlessly.
+constexpr int KeyLength = 250;
+
+/// The transactions of the Holding calls under way, innermost last.
+std::vector<Transaction*> holdings;
 
 /// The owner's row is added the first time, in a transaction of its own that ends at once: a row that another
 /// workstation had only just inserted would otherwise hold this one up, outside the lock's wait and without its
 /// message. `header` declares the parameters and the answer, or the variable; `then` is run under the lock.
-constexpr int KeyLength = 250;
-
 QString lockBlock(const QString& header, const QString& owner, const QString& key, const QString& then)
 {
     const QString row = Format("FROM GLO_BLOQUEIO WHERE NM_DONO = %s AND DS_CHAVE = %s", owner, key);
@@ -27,21 +38,58 @@ QString lockBlock(const QString& header, const QString& owner, const QString& ke
 }
 
 /// Answers 1 when the lock was taken.
-const QString& lockStatement()
+const QString& namedLock()
 {
     static const QString statement = lockBlock(
         "(DONO VARCHAR(31) = ?, CHAVE VARCHAR(250) = ?) RETURNS (TOMADO INTEGER) AS", ":DONO", ":CHAVE", " SUSPEND;");
     return statement;
 }
 
-template <typename Runner>
-void lock(Runner& runner, const LockOwner& owner)
+QString nameOf(const LockOwner& owner)
 {
+    return owner.what + '|' + owner.column + '|' + owner.key.left(KeyLength);
+}
+
+/// A row that does not exist leaves nothing to take turns on.
+bool tryLock(Transaction& transaction, const LockOwner& owner)
+{
+    if (!owner.column.isEmpty()) {
+        transaction.query(Format("SELECT 1 FROM %s WHERE %s = ? WITH LOCK", SqlIdentifier(owner.what),
+                                 SqlIdentifier(owner.column)),
+                          {owner.key});
+        return true;
+    }
+    return transaction.query(namedLock(), {owner.what, owner.key.left(KeyLength)}).first().integer("TOMADO") == 1;
+}
+
+void lock(TSQLConnection& connection, Transaction& transaction, const LockOwner& owner)
+{
+    const QString name = nameOf(owner);
+    if (const Transaction* holder = Transaction::lockedIn(name); holder && holder != &transaction)
+        throw EDatabaseError(RunningHereText);
+    const bool held = transaction.locks.contains(name);
+    const bool outOfOrder = std::ranges::any_of(transaction.locks, [&](const QString& other) { return other > name; });
     const Hourglass waiting;
-    // Two owners whose keys begin alike would only take turns needlessly.
-    const QString key = owner.key.left(KeyLength);
-    if (runner.query(lockStatement(), {owner.table, key}).first().integer("TOMADO") != 1)
-        throw EDatabaseError(LockTimeoutText);
+    try {
+        if (outOfOrder && !held) {
+            Transaction look(connection, false);
+            tryLock(look, owner);
+        }
+        if (!tryLock(transaction, owner))
+            throw EDatabaseError(LockTimeoutText);
+    } catch (const EDatabaseError& error) {
+        if (!error.isConflict())
+            throw;
+        throw EDatabaseError(LockTimeoutText, error.ErrorCode(), error.EngineWords());
+    }
+    if (!held)
+        transaction.locks << name;
+}
+
+void reportWriteFailure(const std::exception& error)
+{
+    ShowWriteError(error, QString());
+    DataModule().logQuietly(error);
 }
 
 } // namespace
@@ -57,31 +105,51 @@ bool Locks::Atomically(const LockOwner& owner, const std::function<bool()>& work
 void Locks::Take(const LockOwner& owner)
 {
     TSQLConnection& connection = TSQLConnection::main();
-    if (!connection.InTransaction())
+    Transaction* unit = connection.unitTransaction();
+    if (!unit)
         throw EDatabaseError("Um bloqueio só vale dentro de uma transação");
-    lock(connection, owner);
+    lock(connection, *unit, owner);
 }
 
 bool Locks::Holding(const LockOwner& owner, const std::function<bool()>& work)
 {
+    TSQLConnection& connection = TSQLConnection::main();
     // Inside a unit of work everything commits together, and a lock of its own would wait for one the unit may hold.
-    if (TSQLConnection::main().InTransaction())
+    if (connection.InTransaction())
         return Atomically(owner, work);
+
+    const Dialogs::HoldBack untilLetGo; // outlives the lock's transaction
     std::optional<Transaction> held;
     try {
-        held.emplace(TSQLConnection::main());
-        lock(*held, owner);
+        held.emplace(connection); // a connection lost before is still replaced here: nothing is held yet
+        lock(connection, *held, owner);
     } catch (const std::exception& error) {
-        ShowWriteError(error, QString());
-        DataModule().logQuietly(error);
+        held.reset();
+        reportWriteFailure(error);
         return false;
     }
+    const TSQLConnection::Pinned pinned(connection);
+    const Application::Unpumped unpumped;
+    holdings.push_back(&*held);
+    const auto leave = qScopeGuard([] { holdings.pop_back(); });
     return work();
+}
+
+bool Locks::StillHeld()
+{
+    try {
+        for (Transaction* held : holdings)
+            held->query("SELECT 1 FROM RDB$DATABASE");
+        return true;
+    } catch (const std::exception& error) {
+        reportWriteFailure(error);
+        return false;
+    }
 }
 
 QString Locks::Around(const LockOwner& owner, const QString& statements)
 {
-    return lockBlock("AS DECLARE TOMADO INTEGER;", SqlLiteral(owner.table), SqlLiteral(owner.key.left(KeyLength)),
+    return lockBlock("AS DECLARE TOMADO INTEGER;", SqlLiteral(owner.what), SqlLiteral(owner.key.left(KeyLength)),
                      " " + statements);
 }
 

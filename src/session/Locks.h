@@ -6,28 +6,60 @@
 
 namespace kq {
 
-/// What a piece of work is about: the table that holds it, or would, and its key there. Work of one owner is done by
-/// one workstation at a time.
+/// What a piece of work is about. Work of one owner is done by one workstation at a time.
 struct LockOwner {
-    QString table;
+    /// A name for the kind of thing that owns the work ("SUS.MEDICOS", a stock entry's lots under "ESTMOVICONTROL");
+    /// with `column`, the table whose row the work changes.
+    QString what;
     QString key;
+    /// The key column of that row, when the lock is the row's own.
+    QString column = {};
+
+    /// The row of `table` whose `column` is `key`, which other writers change too: they must all take this lock.
+    static LockOwner RowOf(const QString& table, const QString& column, int key)
+    {
+        return {table, QString::number(key), column};
+    }
 };
 
-/// Work that reads what is there and then writes must not run on two workstations at once, or both would write.
-/// Each first locks its owner's row of GLO_BLOQUEIO, so that a second workstation waits for its turn and then finds
-/// the work done. The wait is bounded by the connection's lock timeout, and shows the hourglass meanwhile.
+/// The one rule: work that reads what is there and then writes takes its owner's lock first, so that a second
+/// workstation waits for its turn and then finds the work done.
+///
+/// | the work                                                      | call       |
+/// |---------------------------------------------------------------|------------|
+/// | commits once, on the main database                            | Atomically |
+/// | is part of a unit of work that a caller has begun             | Take       |
+/// | commits as it goes (statement lists, another database)        | Holding    |
+/// | is a statement text that a caller runs later                  | Around     |
+///
+/// - Where the work changes a row that other writers change too (an insurer's lot sequence, a lot's status), the
+///   lock is that row's own (LockOwner::RowOf), and every writer of the row takes it before it writes. Owners
+///   without a row of their own are rows of GLO_BLOQUEIO.
+/// - A wait is bounded by the connection's lock timeout and shows the hourglass. A wait that ends without the lock,
+///   whatever the engine calls it, says in Portuguese that the record is in use elsewhere, and nothing is written.
+/// - Owners are taken in the order of their names. One asked for out of that order, while the unit holds another,
+///   is not waited for: it is refused at once when another workstation has it, since that one may be waiting for
+///   what this unit holds.
+/// - No box is shown while a lock is held: the failures found under it are shown once it has been let go.
+/// - A workstation that asks for a lock that another of its own transactions holds is told at once that the work is
+///   already running here. Under Holding no messages are pumped, so a click or a timer cannot start it again.
+/// - Holding keeps its lock in a transaction of its own on the main connection. When that connection is lost, so is
+///   the lock: the work is not given a new connection, its next call fails, and it stops.
 class Locks {
 public:
     /// `work` in one transaction of the main database, after the lock. What fails is reported as by
-    /// Statements::Atomically; a wait that ends without the lock leaves nothing written and says so in Portuguese.
+    /// Statements::Atomically.
     static bool Atomically(const LockOwner& owner, const std::function<bool()>& work);
-    /// `work` after the lock, which it holds in a transaction of its own: for work that commits as it goes, or writes
-    /// to another database. Inside a unit of work it is Atomically.
+    /// `work` after the lock, which lasts until `work` returns. What fails is reported as by the writes themselves, once
+    /// the lock has been let go. Inside a unit of work it is Atomically.
     static bool Holding(const LockOwner& owner, const std::function<bool()>& work);
+    /// Under Holding, before a write to another database: false, after the box that says that the connection was
+    /// lost, when the lock went with it.
+    static bool StillHeld();
     /// The lock, inside a unit of work that has begun; it lasts until that ends. Throws when the wait ends without it.
     static void Take(const LockOwner& owner);
-    /// A statement that takes the lock and then runs `statements` (each ending in a semicolon), for a text that its
-    /// caller runs later.
+    /// A statement that takes the lock of an owner without a row of its own and then runs `statements` (each ending
+    /// in a semicolon), for a text that its caller runs later.
     static QString Around(const LockOwner& owner, const QString& statements);
 };
 

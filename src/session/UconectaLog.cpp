@@ -49,6 +49,15 @@ void append(const QString& ending, const QStringList& block, int maxLines)
         throw Exception(Format("Não foi possível gravar o arquivo %s", log.fileName()));
 }
 
+/// With the server's own words, where the user was told in others.
+QString messageOf(const std::exception& E)
+{
+    const auto* fromServer = dynamic_cast<const EDatabaseError*>(&E);
+    if (!fromServer || fromServer->EngineWords().isEmpty())
+        return MessageOf(E);
+    return Format("%s (%s)", MessageOf(E), fromServer->EngineWords().split('\n', Qt::SkipEmptyParts).join(" | "));
+}
+
 } // namespace
 
 void TFrmConecta::gravaLog(const std::exception& E, int maxLines) const
@@ -57,7 +66,7 @@ void TFrmConecta::gravaLog(const std::exception& E, int maxLines) const
     append(".log",
            heading() << labelled("Versão do sistema", TKQUpdateExe::FormatVersion(TKQUpdateExe::VersionMyApplication()))
                      << labelled("Versão do SO", TKQInfo().GetWindowsVersion()) << whereTheUserIs()
-                     << labelled("Classe do erro", ClassNameOf(E)) << labelled("Mensagem de erro", MessageOf(E))
+                     << labelled("Classe do erro", ClassNameOf(E)) << labelled("Mensagem de erro", messageOf(E))
                      << labelled("Stack Trace", {})
                      << labelled("Usuário conectado", Format("%d - %s", user.Codigo, user.Nome)),
            maxLines);

@@ -99,6 +99,7 @@ bool TFrmConecta::executeAtomically(const std::function<bool()>& work, TSQLConne
     TSQLConnection& connection = orMain(sqlConnection);
     failedStatement_.clear();
     try {
+        const Dialogs::HoldBack untilUnitEnds; // the unit may hold locks, which other workstations wait for
         UnitOfWork unit(connection);
         atomic_.append(&connection);
         const auto leave = qScopeGuard([this] { atomic_.removeLast(); });

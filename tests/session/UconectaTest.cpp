@@ -51,17 +51,19 @@ TEST_F(ServerTest, AConnectionThatFailsSaysWhyWithoutThePassword)
     TDatabaseParams missingEmbedded = missingFile;
     missingEmbedded.Host.clear();
 
-    const auto expectRefusal = [this](const TDatabaseParams& location, const char* reason) {
+    const auto expectRefusal = [this](const TDatabaseParams& location, const char* reason, const char* logged) {
         EXPECT_FALSE(Statements::ExecQueryBPA("DELETE FROM CEP", location));
         EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro no acesso ao banco de dados: Ocorreu"), Has(reason),
                                                          Not(Has(location.Password)))));
-        EXPECT_THAT(log(), AllOf(Has(reason), Not(Has(location.Password))));
+        EXPECT_THAT(log(), AllOf(Has(logged), Not(Has(location.Password))));
     };
-    expectRefusal(wrongPassword, "Your user name and password are not defined");
-    expectRefusal(missingFile, "No such file");
-    expectRefusal(missingEmbedded, "nenhum.fdb");
+    expectRefusal(wrongPassword, "Your user name and password are not defined", "Your user name");
+    expectRefusal(missingFile, "No such file", "No such file");
+    expectRefusal(missingEmbedded, "nenhum.fdb", "nenhum.fdb");
+    // However often it is tried, the user reads why in Portuguese; the engine's words, which name the host, are logged.
     server.stop();
-    expectRefusal(database, "Unable to complete network request");
+    for (int attempt = 1; attempt <= 2; ++attempt)
+        expectRefusal(database, ConnectionLostText, "Unable to complete network request");
 }
 
 TEST_F(ServerTest, AServerThatGoesAwayIsReportedOnceAndFoundAgainLater)
@@ -71,7 +73,16 @@ TEST_F(ServerTest, AServerThatGoesAwayIsReportedOnceAndFoundAgainLater)
     EXPECT_FALSE(Statements::ExecQuery(QStringList(50, "INSERT INTO CEP (UF) VALUES ('PR')"), 10));
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("Erro na Gravação"),
                                                      Has("A conexão com o servidor do banco de dados foi perdida"))));
-    EXPECT_THROW(count("CEP"), EDatabaseError);
+    // Until it is back, every later failure says the same; the engine's words, which name the host, are logged.
+    EXPECT_FALSE(Statements::ExecQuery("INSERT INTO CEP (UF) VALUES ('PR')"));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has(ConnectionLostText), Not(Has("network")))));
+    try {
+        count("CEP");
+        ADD_FAILURE() << "a read while the server is away";
+    } catch (const EDatabaseError& error) {
+        EXPECT_EQ(error.Message(), ConnectionLostText);
+    }
+    EXPECT_THAT(log(), Has("Unable to complete network request"));
 
     server.start();
     EXPECT_TRUE(Statements::ExecQuery("INSERT INTO CEP (UF) VALUES ('PR')"));

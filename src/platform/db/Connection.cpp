@@ -5,6 +5,8 @@
 #include "platform/db/internal/Attachment.h"
 #include "platform/system/IniFile.h"
 
+#include <ibase.h>
+
 namespace kq {
 namespace {
 QPointer<TSQLConnection> mainConnection;
@@ -72,9 +74,23 @@ std::shared_ptr<Attachment> TSQLConnection::attach() const
 std::shared_ptr<Attachment> TSQLConnection::attachment()
 {
     Open();
-    if (attachment_->lost())
+    if (attachment_->lost()) {
+        if (pinned_ > 0)
+            throw EDatabaseError(ConnectionLostText, isc_lost_db_connection);
         attachment_ = attach();
+    }
     return attachment_;
+}
+
+TSQLConnection::Pinned::Pinned(TSQLConnection& connection) : connection_(&connection)
+{
+    ++connection.pinned_;
+}
+
+TSQLConnection::Pinned::~Pinned()
+{
+    if (connection_)
+        --connection_->pinned_;
 }
 
 std::shared_ptr<Attachment> TSQLConnection::reattach()
@@ -84,7 +100,7 @@ std::shared_ptr<Attachment> TSQLConnection::reattach()
     } catch (const EDatabaseError& error) {
         if (!error.isConnectionLost())
             throw;
-        throw EDatabaseError(ConnectionLostText, error.ErrorCode());
+        throw EDatabaseError(ConnectionLostText, error.ErrorCode(), error.EngineWords());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -81,6 +82,21 @@ public:
     void Commit(const TTransactionDesc& transaction);
     void Rollback(const TTransactionDesc& transaction);
     bool InTransaction() const { return unitOfWork_ != nullptr; }
+    /// The transaction of the UnitOfWork under way, or null.
+    Transaction* unitTransaction() const { return unitOfWork_; }
+
+    /// While one lives, a lost connection is not replaced: work that holds a lock on it must stop, since the lock
+    /// went with it. Calls then fail with the text that says that the connection was lost.
+    class Pinned {
+    public:
+        explicit Pinned(TSQLConnection& connection);
+        ~Pinned();
+        Pinned(const Pinned&) = delete;
+        Pinned& operator=(const Pinned&) = delete;
+
+    private:
+        QPointer<TSQLConnection> connection_;
+    };
 
     /// The main database, for the layers beneath the data module, which sets it. Throws while there is none.
     static TSQLConnection& main();
@@ -105,6 +121,7 @@ private:
 
     std::shared_ptr<Attachment> attachment_;
     Transaction* unitOfWork_ = nullptr;
+    int pinned_ = 0;
     std::vector<std::pair<quint32, std::unique_ptr<UnitOfWork>>> started_;
 };
 

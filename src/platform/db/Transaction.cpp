@@ -8,23 +8,33 @@ using Firebird::ITransaction;
 namespace kq {
 namespace {
 int innerUnits = 0;
-}
+std::vector<const Transaction*> live;
+} // namespace
 
-Transaction::Transaction(TSQLConnection& connection) : attachment_(connection.attachment()), handle_(nullptr)
+Transaction::Transaction(TSQLConnection& connection, bool wait)
+    : attachment_(connection.attachment()), handle_(nullptr)
 {
     try {
-        handle_ = attachment_->startWriteTransaction().release();
+        handle_ = attachment_->startWriteTransaction(wait).release();
     } catch (const EDatabaseError&) {
         if (!attachment_->lost())
             throw;
         attachment_ = connection.reattach(); // nothing was sent yet
-        handle_ = attachment_->startWriteTransaction().release();
+        handle_ = attachment_->startWriteTransaction(wait).release();
     }
+    live.push_back(this);
 }
 
 Transaction::~Transaction()
 {
     rollback();
+    std::erase(live, this);
+}
+
+const Transaction* Transaction::lockedIn(const QString& name)
+{
+    const auto holder = std::ranges::find_if(live, [&](const Transaction* each) { return each->locks.contains(name); });
+    return holder == live.end() ? nullptr : *holder;
 }
 
 ITransaction* Transaction::handle() const
@@ -48,10 +58,12 @@ void Transaction::commit()
 {
     handle()->commit(&attachment_->status());
     handle_ = nullptr;
+    locks.clear();
 }
 
 void Transaction::rollback() noexcept
 {
+    locks.clear();
     client::Ref<ITransaction> handle(std::exchange(handle_, nullptr));
     client::finishQuietly(handle, attachment_->status(), &ITransaction::rollback);
 }

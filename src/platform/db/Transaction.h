@@ -16,7 +16,8 @@ namespace kq {
 /// back when it goes out of scope.
 class Transaction {
 public:
-    explicit Transaction(TSQLConnection& connection);
+    /// Without `wait`, a statement that meets a row that another transaction holds fails at once.
+    explicit Transaction(TSQLConnection& connection, bool wait = true);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
@@ -28,6 +29,11 @@ public:
 
     void commit();
     void rollback() noexcept;
+
+    /// The names under which locks were taken in it (Locks), until it ends.
+    QStringList locks;
+    /// The live transaction of this process that holds the lock of that name, or null.
+    static const Transaction* lockedIn(const QString& name);
 
 private:
     Firebird::ITransaction* handle() const;

@@ -18,6 +18,7 @@ namespace {
 
 bool terminated = false;
 int runningOperations = 0;
+int unpumped = 0; ///< Unpumped objects alive
 
 struct IdleAction {
     QPointer<QObject> context;
@@ -94,8 +95,18 @@ void Application::WhenIdle(QObject* context, std::function<void()> action)
 void Application::ProcessMessages()
 {
     const Operation running;
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance() && unpumped == 0)
         QCoreApplication::processEvents();
+}
+
+Application::Unpumped::Unpumped()
+{
+    ++unpumped;
+}
+
+Application::Unpumped::~Unpumped()
+{
+    --unpumped;
 }
 
 void Application::Terminate()

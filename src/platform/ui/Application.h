@@ -17,6 +17,12 @@ public:
     /// Lets windows repaint and take input in the middle of long work. Windows closed meanwhile are freed only after
     /// control is back in the loop that was running before.
     static void ProcessMessages();
+    /// While one lives, ProcessMessages does nothing: the work under way holds a lock that a second start of the same
+    /// work, by a click or a timer, would wait for on this very workstation.
+    struct Unpumped {
+        Unpumped();
+        ~Unpumped();
+    };
 
     /// While one lives, an operation is running. Guard, ProcessMessages and modal windows hold one, so the main loop
     /// itself must not be run under Guard.

@@ -9,6 +9,8 @@ namespace kq {
 namespace {
 
 std::function<bool(const Dialogs::Message&)> replacement;
+int holding = 0;
+QList<Dialogs::Message> held;
 
 std::pair<QMessageBox::Icon, QString> lookOf(Dialogs::Icon icon)
 {
@@ -51,7 +53,29 @@ bool showBox(const Dialogs::Message& message)
 
 bool Dialogs::Show(const Message& message)
 {
+    if (holding > 0 && message.buttons == Buttons::Ok) {
+        held.append(message);
+        return true;
+    }
     return replacement ? replacement(message) : showBox(message);
+}
+
+Dialogs::HoldBack::HoldBack()
+{
+    ++holding;
+}
+
+Dialogs::HoldBack::~HoldBack()
+{
+    if (--holding > 0)
+        return;
+    for (const QList<Message> waiting = std::exchange(held, {}); const Message& message : waiting) {
+        try {
+            Show(message);
+        } catch (const std::exception& error) {
+            qWarning("%s", error.what());
+        }
+    }
 }
 
 void Dialogs::Information(const QString& text, const QString& caption)

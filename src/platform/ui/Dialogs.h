@@ -28,6 +28,16 @@ public:
     static void Error(const QString& text, const QString& caption = {});
     static bool Confirm(const QString& text, const QString& caption = {}, Buttons buttons = Buttons::YesNo);
 
+    /// While one lives, a box with only an OK button waits, and is shown when the last one ends, in its turn: no box
+    /// may keep the user reading while a lock is held that other workstations wait for. Questions are asked at once.
+    class HoldBack {
+    public:
+        HoldBack();
+        ~HoldBack();
+        HoldBack(const HoldBack&) = delete;
+        HoldBack& operator=(const HoldBack&) = delete;
+    };
+
     /// Takes the place of the real boxes; an empty function brings them back.
     static void replace(std::function<bool(const Message&)> presenter);
 };

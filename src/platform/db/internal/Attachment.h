@@ -32,7 +32,7 @@ public:
     QString decode(QByteArrayView bytes) const;
 
     Firebird::ITransaction* readTransaction();
-    client::Ref<Firebird::ITransaction> startWriteTransaction();
+    client::Ref<Firebird::ITransaction> startWriteTransaction(bool wait = true);
 
     /// Null `transaction` means the read-only one.
     ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);

@@ -30,18 +30,19 @@ bool mentions(Firebird::IStatus* status, long code)
     return false;
 }
 
-/// The user reads these in Portuguese: the engine's words would tell them nothing.
+/// The user reads these in Portuguese, whatever the engine calls them: its words, kept for the log, would tell them
+/// nothing. A wait for a row that ends without it comes as a read conflict, a lock time-out or an update conflict.
 EDatabaseError errorOf(Firebird::IStatus* status)
 {
     const long code = status->getErrors()[1];
-    // A lock that was not had in time is a read conflict, and an update that was not is a lock time-out.
+    const QString words = describe(status);
     if (mentions(status, isc_read_conflict) || mentions(status, isc_lock_timeout))
-        return EDatabaseError(LockTimeoutText, isc_lock_timeout);
-    const EDatabaseError error(describe(status), code);
-    // A server that cannot be reached at all is better described in the engine's words, which name it.
-    if (error.isConnectionLost() && code != isc_network_error)
-        return EDatabaseError(ConnectionLostText, code);
-    return error;
+        return EDatabaseError(LockTimeoutText, isc_lock_timeout, words);
+    if (mentions(status, isc_update_conflict))
+        return EDatabaseError(LockTimeoutText, isc_update_conflict, words);
+    if (EDatabaseError error(words, code); !error.isConnectionLost())
+        return error;
+    return EDatabaseError(ConnectionLostText, code, words);
 }
 
 } // namespace
