@@ -1,6 +1,8 @@
 #include "session/ConfigUser.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 
 namespace kq {
@@ -22,9 +24,13 @@ QChar TConfigUser::GetStatus() const
 
 void TConfigUser::SetStatus(QChar Value)
 {
-    Statements::ExecQuery("UPDATE OR INSERT INTO USUARIO_PERMISSAO (CD_USUARIO, CD_RESTRICAO, VALOR) VALUES (?, ?, ?)"
-                          " MATCHING (CD_USUARIO, CD_RESTRICAO)",
-                          {FCD_USUARIO, FCD_RESTRICAO, QString(Value)});
+    // Two workstations giving the same right at once would both insert, or both update and one fail.
+    Locks::Atomically({"USUARIO_PERMISSAO", Format("%d|%d", FCD_USUARIO, FCD_RESTRICAO)}, [&] {
+        return Statements::ExecQuery(
+            "UPDATE OR INSERT INTO USUARIO_PERMISSAO (CD_USUARIO, CD_RESTRICAO, VALOR) VALUES (?, ?, ?)"
+            " MATCHING (CD_USUARIO, CD_RESTRICAO)",
+            {FCD_USUARIO, FCD_RESTRICAO, QString(Value)});
+    });
 }
 
 } // namespace kq

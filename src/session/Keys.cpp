@@ -68,8 +68,17 @@ void Keys::CreateGenerator(const QString& GEN_NAME)
 {
     // The catalogue holds the name in upper case; asked as typed, an existing generator would be created again.
     const QString name = UpperCase(SqlIdentifier(GEN_NAME));
-    if (!Catalogue::GeneratorExists(name))
-        Statements::ExecQuery(Format("CREATE GENERATOR %s", name));
+    if (Catalogue::GeneratorExists(name))
+        return;
+    const QString statement = Format("CREATE GENERATOR %s", name);
+    try {
+        TSQLConnection::main().execute(statement);
+    } catch (const EDatabaseError&) {
+        // Another workstation may have created it a moment before, and then it is there as asked. Otherwise once
+        // more, so that what fails is reported as for any write.
+        if (!Catalogue::GeneratorExists(name))
+            Statements::ExecQuery(statement);
+    }
 }
 
 int Keys::GeraNRKey(int Num)

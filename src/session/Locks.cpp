@@ -17,6 +17,9 @@ namespace {
 constexpr auto RunningHereText =
     "Esta operação já está em andamento nesta estação de trabalho. Aguarde o seu término e tente novamente.";
 
+/// How long a lock asked for out of order is waited for: a holder that waits for nothing is done by then.
+constexpr int LookSeconds = 2;
+
 /// Two owners whose keys begin alike would only take turns needlessly.
 constexpr int KeyLength = 250;
 
@@ -54,9 +57,9 @@ QString nameOf(const LockOwner& owner)
 bool tryLock(Transaction& transaction, const LockOwner& owner)
 {
     if (!owner.column.isEmpty()) {
-        transaction.query(Format("SELECT 1 FROM %s WHERE %s = ? WITH LOCK", SqlIdentifier(owner.what),
-                                 SqlIdentifier(owner.column)),
-                          {owner.key});
+        transaction.query(
+            Format("SELECT 1 FROM %s WHERE %s = ? WITH LOCK", SqlIdentifier(owner.what), SqlIdentifier(owner.column)),
+            {owner.key});
         return true;
     }
     return transaction.query(namedLock(), {owner.what, owner.key.left(KeyLength)}).first().integer("TOMADO") == 1;
@@ -72,7 +75,7 @@ void lock(TSQLConnection& connection, Transaction& transaction, const LockOwner&
     const Hourglass waiting;
     try {
         if (outOfOrder && !held) {
-            Transaction look(connection, false);
+            Transaction look(connection, LookSeconds);
             tryLock(look, owner);
         }
         if (!tryLock(transaction, owner))

@@ -38,8 +38,8 @@ struct LockOwner {
 /// - A wait is bounded by the connection's lock timeout and shows the hourglass. A wait that ends without the lock,
 ///   whatever the engine calls it, says in Portuguese that the record is in use elsewhere, and nothing is written.
 /// - Owners are taken in the order of their names. One asked for out of that order, while the unit holds another,
-///   is not waited for: it is refused at once when another workstation has it, since that one may be waiting for
-///   what this unit holds.
+///   is waited for only a moment: the workstation that has it may be waiting for what this unit holds, and of two
+///   units that cross, one must give way for the other to be done.
 /// - No box is shown while a lock is held: the failures found under it are shown once it has been let go.
 /// - A workstation that asks for a lock that another of its own transactions holds is told at once that the work is
 ///   already running here. Under Holding no messages are pumped, so a click or a timer cannot start it again.
@@ -50,8 +50,8 @@ public:
     /// `work` in one transaction of the main database, after the lock. What fails is reported as by
     /// Statements::Atomically.
     static bool Atomically(const LockOwner& owner, const std::function<bool()>& work);
-    /// `work` after the lock, which lasts until `work` returns. What fails is reported as by the writes themselves, once
-    /// the lock has been let go. Inside a unit of work it is Atomically.
+    /// `work` after the lock, which lasts until `work` returns. What fails is reported as by the writes themselves,
+    /// once the lock has been let go. Inside a unit of work it is Atomically.
     static bool Holding(const LockOwner& owner, const std::function<bool()>& work);
     /// Under Holding, before a write to another database: false, after the box that says that the connection was
     /// lost, when the lock went with it.

@@ -72,6 +72,11 @@ QStringList linesOf(const QList<Write>& writes)
     return lines;
 }
 
+LockOwner lotRow(int lot)
+{
+    return LockOwner::RowOf("FAT_FECHAMENTO_LOTE", "ID", lot);
+}
+
 // The next two run inside Statements::Atomically, where the first write that fails ends the work.
 
 void closeBill(int bill, int lot, const QString& closingKind)
@@ -85,9 +90,10 @@ bool handOver(int bill, int lot, const Receivable& receivable)
 {
     if (lot < 1)
         return false;
+    // Every writer of the lot's row takes its lock first, so that another workstation closing the lot, or undoing a
+    // closing of one of its bills, waits for its turn instead of failing.
+    Locks::Take(lotRow(lot));
     closeBill(bill, lot, "C");
-    // An update would fail if another workstation is closing the lot too; the lock waits for its turn.
-    Locks::Take({"FAT_FECHAMENTO_LOTE", QString::number(lot)});
     Statements::ExecQuery("UPDATE FAT_FECHAMENTO_LOTE SET STATUS = 'F', DT_FECHAMENTO = ? WHERE ID = ?",
                           {receivable.date, lot});
     receivable.insertHeader();
@@ -208,15 +214,18 @@ bool Closing::fatPossoExcluirFechamentoLote(int cdLote)
 
 bool Closing::FatFechamentoContaExcluir(int, int cdMovimento, int cdLote, QProgressBar* ProgressBar)
 {
-    const QList<Write> writes = {
-        {ConfirmItems, {cdMovimento}},
-        {ConfirmBill, {"A", cdMovimento}},
-        {PutBillInLot, {QVariant(), cdMovimento}},
-        {"DELETE FROM FAT_REL_REC_FIN WHERE CD_FATURA = ?", {cdMovimento}},
-        {"DELETE FROM FIN_CONTROL WHERE CD_FIN_CONTROL = ?", {transactionToUndo(cdMovimento, cdLote)}},
-        {"UPDATE FAT_FECHAMENTO_LOTE SET STATUS = 'T' WHERE ID = ?", {cdLote}},
-    };
-    return Statements::ExecQuery(linesOf(writes), CommitBlock, ProgressBar);
+    // Under the lot's lock, like the hand-over, whose update of the lot would otherwise meet this one's.
+    return Locks::Atomically(lotRow(cdLote), [&] {
+        const QList<Write> writes = {
+            {ConfirmItems, {cdMovimento}},
+            {ConfirmBill, {"A", cdMovimento}},
+            {PutBillInLot, {QVariant(), cdMovimento}},
+            {"DELETE FROM FAT_REL_REC_FIN WHERE CD_FATURA = ?", {cdMovimento}},
+            {"DELETE FROM FIN_CONTROL WHERE CD_FIN_CONTROL = ?", {transactionToUndo(cdMovimento, cdLote)}},
+            {"UPDATE FAT_FECHAMENTO_LOTE SET STATUS = 'T' WHERE ID = ?", {cdLote}},
+        };
+        return Statements::ExecQuery(linesOf(writes), CommitBlock, ProgressBar);
+    });
 }
 
 bool Closing::finTransacaoVeioFaturamento(int cdControl)

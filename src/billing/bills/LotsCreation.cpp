@@ -49,27 +49,22 @@ QString nextOpenOrFree(int insurer)
     return number;
 }
 
-/// Shown and logged like any failed write, or passed on to the closing that asked for the lot.
-void reportFailedWrite(const EDatabaseError& error)
-{
-    Statements::Atomically([&error]() -> bool { throw error; });
-}
-
-enum class Outcome { Failed, Existed, CreatedUnrecorded, Created };
+enum class Outcome { Failed, Existed, Created };
 
 struct Attempt {
     Outcome outcome = Outcome::Failed;
     QString number;
 };
 
-/// Creates the lot that `next` names, unless it exists. The insurer is locked from reading the sequence to writing
-/// it: otherwise two workstations would pick one number, or one would take the other's new lot for its own.
+/// Creates the lot that `next` names, unless it exists. The insurer's row is locked from reading the sequence to
+/// writing it, as the insurer's window locks it to save: otherwise two workstations would pick one number, or one
+/// would take the other's new lot for its own. The lot and the sequence that names it are written together or not
+/// at all, so that a later lot is never numbered after a sequence left behind.
 Attempt createLot(int insurer, int key, QString (*next)(int insurer))
 {
     Attempt attempt;
     std::optional<EConvertError> noDate;
-    std::optional<EDatabaseError> unrecorded; // reported later, since no box may wait while the lock is held
-    const bool committed = Locks::Atomically({"CONVENIOS", QString::number(insurer)}, [&] {
+    const bool committed = Locks::Atomically(LockOwner::RowOf("CONVENIOS", "COD", insurer), [&] {
         try {
             attempt.number = next(insurer);
         } catch (const EConvertError& error) {
@@ -83,13 +78,8 @@ Attempt createLot(int insurer, int key, QString (*next)(int insurer))
         Statements::ExecQuery("INSERT INTO FAT_FECHAMENTO_LOTE (ID, CD_CONVENIO, NR_LOTE, STATUS, CD_LOG, FL_ATIVO)"
                               " VALUES (?, ?, ?, 'T', ?, 'T')",
                               {key, insurer, attempt.number, Users::GetLogId()});
-        try {
-            TSQLConnection::main().execute(RecordSequence, {attempt.number, insurer});
-            attempt.outcome = Outcome::Created;
-        } catch (const EDatabaseError& error) {
-            unrecorded = error;
-            attempt.outcome = Outcome::CreatedUnrecorded;
-        }
+        Statements::ExecQuery(RecordSequence, {attempt.number, insurer});
+        attempt.outcome = Outcome::Created;
         return true;
     });
 
@@ -97,8 +87,6 @@ Attempt createLot(int insurer, int key, QString (*next)(int insurer))
         throw *noDate;
     if (!committed)
         attempt.outcome = Outcome::Failed;
-    else if (unrecorded)
-        reportFailedWrite(*unrecorded);
     return attempt;
 }
 
@@ -129,7 +117,7 @@ int Lots::FatNovoLote(int CD_CONVENIO)
     const Attempt attempt = createLot(CD_CONVENIO, key, nextOpenOrFree);
     if (attempt.outcome == Outcome::Existed)
         return FatGetCD_LOTE(CD_CONVENIO, attempt.number);
-    return attempt.outcome == Outcome::Failed ? 0 : key;
+    return attempt.outcome == Outcome::Created ? key : 0;
 }
 
 } // namespace kq

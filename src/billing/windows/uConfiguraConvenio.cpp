@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Hourglass.h"
+#include "session/Locks.h"
 
 #include <QProxyStyle>
 #include <QScopedValueRollback>
@@ -100,6 +101,9 @@ TfrmConfiguraConvenio::TfrmConfiguraConvenio(QWidget* owner, int CONVENIO)
                     newPanel("pnlBottom", HBox({Stretch, btnGravar, btnCancelar}))}));
     atualizaStatusComponentes(false);
 
+    // The lot sequence moves under the window as lots are created: the save compares the key and what it changes,
+    // so that it keeps a sequence it did not touch, and refuses one that it did when the row moved meanwhile.
+    KQDsPrincipal->UpdateMode = upWhereKeyOnly;
     KQDsPrincipal->AfterOpen = [this](TDataSet&) { KQDsPrincipalAfterOpen(); };
     KQDsPrincipal->AfterEdit = [this](TDataSet&) { KQDsPrincipalAfterEdit(); };
     KQDsPrincipal->OnNewRecord = [this](TDataSet&) { KQDsPrincipalNewRecord(); };
@@ -279,6 +283,8 @@ bool TfrmConfiguraConvenio::saveAll()
     const QScopedValueRollback<decltype(KQDsPrincipal->OnReconcileError)> keeping(KQDsPrincipal->OnReconcileError,
                                                                                   keepRefusal);
     if (Atomically([this] {
+            // Lots are numbered under the insurer's row lock, which every writer of the row takes first.
+            Locks::Take(LockOwner::RowOf("CONVENIOS", "COD", insurer()));
             AtualizaValoresCHUCOGrupo();
             SaveParamsValues();
             return KQDsPrincipal->PostAndApply(); // last, because the dataset cannot follow a rollback

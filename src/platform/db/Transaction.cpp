@@ -11,16 +11,16 @@ int innerUnits = 0;
 std::vector<const Transaction*> live;
 } // namespace
 
-Transaction::Transaction(TSQLConnection& connection, bool wait)
+Transaction::Transaction(TSQLConnection& connection, int waitSeconds)
     : attachment_(connection.attachment()), handle_(nullptr)
 {
     try {
-        handle_ = attachment_->startWriteTransaction(wait).release();
+        handle_ = attachment_->startWriteTransaction(waitSeconds).release();
     } catch (const EDatabaseError&) {
         if (!attachment_->lost())
             throw;
         attachment_ = connection.reattach(); // nothing was sent yet
-        handle_ = attachment_->startWriteTransaction(wait).release();
+        handle_ = attachment_->startWriteTransaction(waitSeconds).release();
     }
     live.push_back(this);
 }

@@ -16,8 +16,9 @@ namespace kq {
 /// back when it goes out of scope.
 class Transaction {
 public:
-    /// Without `wait`, a statement that meets a row that another transaction holds fails at once.
-    explicit Transaction(TSQLConnection& connection, bool wait = true);
+    /// A statement that meets a row that another transaction holds waits for it `waitSeconds`, or as long as the
+    /// connection says when that is 0.
+    explicit Transaction(TSQLConnection& connection, int waitSeconds = 0);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 

@@ -95,13 +95,13 @@ TEST_F(LotsTest, ARefusedInsertIsTriedThreeTimesByTheLongFormOnly)
     EXPECT_EQ(FatGetSequenciaLote(Insurer), "000000000");
 }
 
-TEST_F(LotsTest, ALotStaysWhenTheSequenceCannotBeWritten)
+TEST_F(LotsTest, NoLotIsLeftWithoutItsSequence)
 {
     FailWrites("CONVENIOS");
     EXPECT_EQ(FatNovoLote(Insurer, true, false), 0);
-    EXPECT_GT(FatNovoLote(Insurer), 0);
-    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("disco cheio"), Has("disco cheio")));
-    EXPECT_EQ(FatGetLotesConvenio(Insurer), "03/2025\r\n000000001\r\n");
+    EXPECT_EQ(FatNovoLote(Insurer), 0);
+    EXPECT_THAT(boxes.takeTexts(), AllOf(Not(IsEmpty()), testing::Each(Has("disco cheio"))));
+    EXPECT_EQ(FatGetLotesConvenio(Insurer), "");
 }
 
 TEST_F(LotsTest, NoLotIsWrittenWithoutAKey)

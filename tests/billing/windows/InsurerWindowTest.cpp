@@ -273,8 +273,17 @@ TEST_F(InsurerWindowTest, ALotNumberIssuedMeanwhileIsNotOverwritten)
     sql("UPDATE CONVENIOS SET NR_SEQUENCIA_LOTE = '000000007' WHERE COD = 8");
     fill("KQDBEdtPERC_TAXA", "77");
     save();
-    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("alterado por outro usuário")));
     EXPECT_EQ(Insurers::GetConvenioInfo(8).NR_SEQUENCIA_LOTE, "000000007");
+    EXPECT_EQ(value("SELECT PERC_TAXA FROM CONVENIOS WHERE COD = 8").toDouble(), 77);
+
+    // A sequence typed over one that moved meanwhile is refused.
+    choose(8);
+    sql("UPDATE CONVENIOS SET NR_SEQUENCIA_LOTE = '000000008' WHERE COD = 8");
+    turnTo("TabShtTiss");
+    fill("KQDBEdtNR_SEQUENCIA_LOTE", "000000005");
+    save();
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("alterado por outro usuário")));
+    EXPECT_EQ(Insurers::GetConvenioInfo(8).NR_SEQUENCIA_LOTE, "000000008");
 }
 
 TEST_F(InsurerWindowTest, ModallyAnUnknownOrInactiveInsurerIsRefused)

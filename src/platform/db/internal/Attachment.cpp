@@ -104,20 +104,18 @@ ITransaction* Attachment::readTransaction()
     return read_.get();
 }
 
-client::Ref<ITransaction> Attachment::startWriteTransaction(bool wait)
+client::Ref<ITransaction> Attachment::startWriteTransaction(int waitSeconds)
 {
-    const unsigned char waiting[] = {isc_tpb_version3,
-                                     isc_tpb_write,
-                                     isc_tpb_read_committed,
-                                     isc_tpb_rec_version,
-                                     isc_tpb_wait,
-                                     isc_tpb_lock_timeout,
-                                     1,
-                                     lockTimeout_};
-    const unsigned char notWaiting[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                        isc_tpb_nowait};
-    return client::Ref<ITransaction>(wait ? handle_->startTransaction(&status_, sizeof waiting, waiting)
-                                          : handle_->startTransaction(&status_, sizeof notWaiting, notWaiting));
+    const unsigned char readWrite[] = {isc_tpb_version3,
+                                       isc_tpb_write,
+                                       isc_tpb_read_committed,
+                                       isc_tpb_rec_version,
+                                       isc_tpb_wait,
+                                       isc_tpb_lock_timeout,
+                                       1,
+                                       waitSeconds > 0 ? static_cast<unsigned char>(std::clamp(waitSeconds, 1, 255))
+                                                       : lockTimeout_};
+    return client::Ref<ITransaction>(handle_->startTransaction(&status_, sizeof readWrite, readWrite));
 }
 
 ResultSet Attachment::run(ITransaction* transaction, const QString& sql, const Args& args, int maxRows)

@@ -32,7 +32,8 @@ public:
     QString decode(QByteArrayView bytes) const;
 
     Firebird::ITransaction* readTransaction();
-    client::Ref<Firebird::ITransaction> startWriteTransaction(bool wait = true);
+    /// Waits `waitSeconds` for a row that another transaction holds, or the login's time when that is 0.
+    client::Ref<Firebird::ITransaction> startWriteTransaction(int waitSeconds = 0);
 
     /// Null `transaction` means the read-only one.
     ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);
