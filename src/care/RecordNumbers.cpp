@@ -7,6 +7,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/ui/Dialogs.h"
 #include "session/Keys.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "session/Uconecta.h"
 
@@ -106,26 +107,28 @@ bool RecordNumbers::ExisteProntuario(const QString& CD_PRONTUARIO)
 
 void RecordNumbers::GloFixNrProntuario(QProgressBar* ProgressBar)
 {
-    const std::vector<Row> clients = Statements::Rows("SELECT REGISTRO, PRONTUARIO FROM CLIENTES ORDER BY REGISTRO");
-    if (ProgressBar && !clients.empty())
-        ProgressBar->setRange(0, int(clients.size()));
+    // Read and written under one lock: two workstations repairing at once would both change the same clients.
+    Locks::Holding({"CLIENTES.PRONTUARIO", "*"}, [&] {
+        const std::vector<Row> clients =
+            Statements::Rows("SELECT REGISTRO, PRONTUARIO FROM CLIENTES ORDER BY REGISTRO");
+        if (ProgressBar && !clients.empty())
+            ProgressBar->setRange(0, int(clients.size()));
 
-    // New numbers come last, so that none of them takes the padded form of a number already in use.
-    Repair repair;
-    QList<int> withoutNumber;
-    int done = 0;
-    for (const Row& client : clients) {
-        if (!repair.pad(client.integer("REGISTRO"), client.text("PRONTUARIO")))
-            withoutNumber << client.integer("REGISTRO");
-        if (ProgressBar)
-            ProgressBar->setValue(++done);
-    }
-    for (const int client : withoutNumber)
-        if (!repair.giveNewNumber(client))
-            return;
-
-    if (!repair.updates().isEmpty())
-        Statements::ExecQuery(repair.updates(), 200, ProgressBar);
+        // New numbers come last, so that none of them takes the padded form of a number already in use.
+        Repair repair;
+        QList<int> withoutNumber;
+        int done = 0;
+        for (const Row& client : clients) {
+            if (!repair.pad(client.integer("REGISTRO"), client.text("PRONTUARIO")))
+                withoutNumber << client.integer("REGISTRO");
+            if (ProgressBar)
+                ProgressBar->setValue(++done);
+        }
+        for (const int client : withoutNumber)
+            if (!repair.giveNewNumber(client))
+                return false;
+        return repair.updates().isEmpty() || Statements::ExecQuery(repair.updates(), 200, ProgressBar);
+    });
 }
 
 } // namespace kq

@@ -2,6 +2,7 @@
 
 #include "billing/bills/Bills.h"
 #include "billing/bills/Lots.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 
 namespace kq {
@@ -32,20 +33,27 @@ QString financeStatus(int attendance, const QString& kind)
 
 } // namespace
 
+// The status is read after the row's lock, so that two workstations setting it at once both write what they found,
+// in turn, instead of the later one failing.
+
 void BilledAttendances::SetaStatusAtendimento(int CD_ATENDIMENTO)
 {
-    const bool nothingToBill =
-        Statements::ResultIsEmpty("SELECT 1 FROM PA_ATENDIMENTO_TAXA WHERE CD_ATENDIMENTO = ?"
-                                  " UNION ALL SELECT 1 FROM ESTMOVIMENTOS WHERE CD_PRONTOATENDIMENTO = ?",
-                                  {CD_ATENDIMENTO, CD_ATENDIMENTO});
-    Statements::ExecQuery("UPDATE LUSINDE_ENTIQUETAS SET IS_FATURADO = ? WHERE COD_ID = ?",
-                          {nothingToBill ? "Z" : financeStatus(CD_ATENDIMENTO, "P"), CD_ATENDIMENTO});
+    Locks::Atomically(LockOwner::RowOf("LUSINDE_ENTIQUETAS", "COD_ID", CD_ATENDIMENTO), [&] {
+        const bool nothingToBill =
+            Statements::ResultIsEmpty("SELECT 1 FROM PA_ATENDIMENTO_TAXA WHERE CD_ATENDIMENTO = ?"
+                                      " UNION ALL SELECT 1 FROM ESTMOVIMENTOS WHERE CD_PRONTOATENDIMENTO = ?",
+                                      {CD_ATENDIMENTO, CD_ATENDIMENTO});
+        return Statements::ExecQuery("UPDATE LUSINDE_ENTIQUETAS SET IS_FATURADO = ? WHERE COD_ID = ?",
+                                     {nothingToBill ? "Z" : financeStatus(CD_ATENDIMENTO, "P"), CD_ATENDIMENTO});
+    });
 }
 
 void BilledAttendances::SetaStatusInternamento(int CD_INTERNAMENTO)
 {
-    Statements::ExecQuery("UPDATE INT_INTERNAMENTOS SET IS_FATURADO = ? WHERE CD_INTERNAMENTO = ?",
-                          {financeStatus(CD_INTERNAMENTO, "I"), CD_INTERNAMENTO});
+    Locks::Atomically(LockOwner::RowOf("INT_INTERNAMENTOS", "CD_INTERNAMENTO", CD_INTERNAMENTO), [&] {
+        return Statements::ExecQuery("UPDATE INT_INTERNAMENTOS SET IS_FATURADO = ? WHERE CD_INTERNAMENTO = ?",
+                                     {financeStatus(CD_INTERNAMENTO, "I"), CD_INTERNAMENTO});
+    });
 }
 
 bool BilledAttendances::gloPossoAlterarAtendimento(int cdAtendimento, const QString& tpAtendimento)

@@ -63,7 +63,7 @@ bool BpaExport::FatBpaExportaBpa(const QString& competencia, const TDatabasePara
                                  QProgressBar* ProgressBar)
 {
     // The lines and the visits they were made of are read together, under the month's lock: a staging of the month on
-    // another workstation comes before both or after both. The lock is let go before anything is sent.
+    // another workstation comes before both or after both. That lock is let go before anything is sent.
     std::vector<Row> staged;
     TakenVisits taken;
     const bool read = Locks::Atomically({BpaLines, competencia}, [&] {
@@ -86,7 +86,11 @@ bool BpaExport::FatBpaExportaBpa(const QString& competencia, const TDatabasePara
 
     QStringList statements{SqlWithValues("UPDATE S_CTR SET CTR_MVM = ?", {competencia}), "DELETE FROM S_PRD"};
     ForEachRow(staged, ProgressBar, [&](const Row& line) { statements << captureLine(line); });
-    return runWhole(statements, databaseParams, ProgressBar) && markExported(competencia, taken);
+    // The capture database is emptied and filled again whole: two workstations sending at once would mix their rows.
+    return Locks::Holding({"BPA.S_PRD", databaseParams.location()}, [&] {
+        return Locks::StillHeld() && runWhole(statements, databaseParams, ProgressBar) &&
+               markExported(competencia, taken);
+    });
 }
 
 } // namespace kq

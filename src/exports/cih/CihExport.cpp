@@ -8,6 +8,7 @@
 #include "platform/system/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "session/Locks.h"
 #include "session/Statements.h"
 #include "session/Uconecta.h"
 
@@ -91,7 +92,7 @@ ExportStatement stayOf(const CihSource& source, int code)
 
 bool write(const ExportStatement& statement)
 {
-    const bool written = Statements::ExecQueryCIH(statement.sql, statement.values);
+    const bool written = Locks::StillHeld() && Statements::ExecQueryCIH(statement.sql, statement.values);
     Application::ProcessMessages();
     return written;
 }
@@ -146,8 +147,12 @@ bool CihExport::ExportaCIH(int CD_ATENDIMENTO, const QString& TP_ATENDIMENTO)
     stay.CODIGO = patient.CODIGO();
     stay.ID_INTERNACAO = CD_ATENDIMENTO;
 
-    bool written = updateOrInsertPatient(patient.values());
-    written &= updateOrInsertStay(stay.values(), stayOf(source, CD_ATENDIMENTO));
+    // Each row is looked for and then written: under the patient's lock, a second workstation exporting the patient,
+    // or one of its stays, finds the rows and updates them.
+    const bool written = Locks::Holding({"CIH.DCIH200", patient.PRONT()}, [&] {
+        const bool patientWritten = updateOrInsertPatient(patient.values());
+        return updateOrInsertStay(stay.values(), stayOf(source, CD_ATENDIMENTO)) && patientWritten;
+    });
     // Marked only when both rows are in: a row marked but not sent would never be staged again.
     if (!written)
         return false;

@@ -2,6 +2,7 @@
 
 #include "exports/ExportRow.h"
 #include "session/KQDBClasseBase.h"
+#include "session/Locks.h"
 #include "session/SessionRecords.h"
 
 namespace kq {
@@ -53,7 +54,11 @@ protected:
     Row hospitalRow(const QString& query, const Args& args) const;
     /// The first value that a query on the SUS database answers, as an integer.
     int susInteger(const QString& query, const Args& args) const;
-    bool writeSus(const ExportStatement& statement) const { return ExecQuerySUS(statement.sql, statement.values); }
+    /// Under the row's lock, which is held on the main connection.
+    bool writeSus(const ExportStatement& statement) const
+    {
+        return Locks::StillHeld() && ExecQuerySUS(statement.sql, statement.values);
+    }
     /// Lets the message loop run before and after the step.
     static bool pumping(const std::function<bool()>& step);
     /// Shows why a part cannot be written, when there is a reason, and answers whether there was.
