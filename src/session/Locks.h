@@ -8,14 +8,14 @@ namespace kq {
 
 /// What a piece of work is about. Work of one owner is done by one workstation at a time.
 struct LockOwner {
-    /// A name for the kind of thing that owns the work ("SUS.MEDICOS", a stock entry's lots under "ESTMOVICONTROL");
-    /// with `column`, the table whose row the work changes.
+    /// With `column`, the table whose row the work changes; otherwise a name of at most 31 characters for the kind of
+    /// thing that owns the work ("SUS.MEDICOS", the lots of a stock entry under "ESTMOVICONTROL").
     QString what;
     QString key;
     /// The key column of that row, when the lock is the row's own.
     QString column = {};
 
-    /// The row of `table` whose `column` is `key`, which other writers change too: they must all take this lock.
+    /// The row of `table` whose `column` is `key`.
     static LockOwner RowOf(const QString& table, const QString& column, int key)
     {
         return {table, QString::number(key), column};
@@ -25,16 +25,25 @@ struct LockOwner {
 /// The one rule: work that reads what is there and then writes takes its owner's lock first, so that a second
 /// workstation waits for its turn and then finds the work done.
 ///
-/// | the work                                                      | call       |
-/// |---------------------------------------------------------------|------------|
-/// | commits once, on the main database                            | Atomically |
-/// | is part of a unit of work that a caller has begun             | Take       |
-/// | commits as it goes (statement lists, another database)        | Holding    |
-/// | is a statement text that a caller runs later                  | Around     |
+/// Which owner:
 ///
-/// - Where the work changes a row that other writers change too (an insurer's lot sequence, a lot's status), the
-///   lock is that row's own (LockOwner::RowOf), and every writer of the row takes it before it writes. Owners
-///   without a row of their own are rows of GLO_BLOQUEIO.
+/// | the work changes                                             | owner                                       |
+/// |--------------------------------------------------------------|---------------------------------------------|
+/// | a row that other writers change too (an insurer's sequence)  | LockOwner::RowOf, taken by every writer of  |
+/// |                                                              | the row before it writes                    |
+/// | anything else: rows still to be added, another database      | {name, key}, a row of GLO_BLOQUEIO          |
+///
+/// Which call:
+///
+/// | the work                                                     | call                                        |
+/// |--------------------------------------------------------------|---------------------------------------------|
+/// | commits once, on the main database                           | Atomically                                  |
+/// | is part of a unit of work that a caller has begun            | Take                                        |
+/// | commits as it goes (statement lists in blocks)               | Holding                                     |
+/// | writes to another database                                   | Holding, with StillHeld before each write   |
+/// | is a statement text that a caller runs later                 | Around                                      |
+///
+/// What every call does:
 /// - A wait is bounded by the connection's lock timeout and shows the hourglass. A wait that ends without the lock,
 ///   whatever the engine calls it, says in Portuguese that the record is in use elsewhere, and nothing is written.
 /// - Owners are taken in the order of their names. One asked for out of that order, while the unit holds another,
@@ -44,7 +53,7 @@ struct LockOwner {
 /// - A workstation that asks for a lock that another of its own transactions holds is told at once that the work is
 ///   already running here. Under Holding no messages are pumped, so a click or a timer cannot start it again.
 /// - Holding keeps its lock in a transaction of its own on the main connection. When that connection is lost, so is
-///   the lock: the work is not given a new connection, its next call fails, and it stops.
+///   the lock: the work is not given a new connection, its next call there fails, and it stops.
 class Locks {
 public:
     /// `work` in one transaction of the main database, after the lock. What fails is reported as by

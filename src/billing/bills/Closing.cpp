@@ -192,16 +192,19 @@ QString Closing::fatGetUpdateValorLoteFinanceiro(int cdLote)
 
 bool Closing::fatUpdateNrLoteNoFinanceiro(int cdLote)
 {
-    const int transaction = fatGetControlByLote(cdLote);
-    if (transaction < 1)
-        return false;
-    const QString number = fatGetNrLote(cdLote);
-    const Args values = {Format("Recebimento do lote [ %s ]", number), lotDocument(number), transaction};
-    const QList<Write> writes = {
-        {"UPDATE FIN_RECEBIMENTO SET OBSERVACAO = ?, NR_DOCUMENTO = ? WHERE CD_FIN_CONTROL = ?", values},
-        {"UPDATE FIN_RECEBIMENTO_DET SET OBSERVACAO = ?, DUPLICATA = ? WHERE CD_FIN_CONTROL_L = ?", values},
-    };
-    return Statements::ExecQuery(linesOf(writes), CommitBlock);
+    // The number is read under the lot's lock, so that it is the one the finance rows end with.
+    return Locks::Atomically(lotRow(cdLote), [&] {
+        const int transaction = fatGetControlByLote(cdLote);
+        if (transaction < 1)
+            return false;
+        const QString number = fatGetNrLote(cdLote);
+        const Args values = {Format("Recebimento do lote [ %s ]", number), lotDocument(number), transaction};
+        const QList<Write> writes = {
+            {"UPDATE FIN_RECEBIMENTO SET OBSERVACAO = ?, NR_DOCUMENTO = ? WHERE CD_FIN_CONTROL = ?", values},
+            {"UPDATE FIN_RECEBIMENTO_DET SET OBSERVACAO = ?, DUPLICATA = ? WHERE CD_FIN_CONTROL_L = ?", values},
+        };
+        return Statements::ExecQuery(linesOf(writes), CommitBlock);
+    });
 }
 
 bool Closing::fatPossoExcluirFechamentoLote(int cdLote)
