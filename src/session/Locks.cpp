@@ -18,7 +18,7 @@ constexpr auto RunningHereText =
     "Esta operação já está em andamento nesta estação de trabalho. Aguarde o seu término e tente novamente.";
 
 /// How long a lock asked for out of order is waited for: a holder that waits for nothing is done by then.
-constexpr int LookSeconds = 2;
+constexpr int LookSeconds = 1;
 
 /// Two owners whose keys begin alike would only take turns needlessly.
 constexpr int KeyLength = 250;
@@ -53,19 +53,22 @@ QString nameOf(const LockOwner& owner)
     return owner.what + '|' + owner.column + '|' + owner.key.left(KeyLength);
 }
 
-/// A row that does not exist leaves nothing to take turns on.
-bool tryLock(Transaction& transaction, const LockOwner& owner)
+/// A row that does not exist leaves nothing to take turns on. With `seconds`, the wait ends sooner than the
+/// connection's own.
+bool tryLock(Transaction& transaction, const LockOwner& owner, int seconds)
 {
+    const auto run = [&](const QString& sql, const Args& args) {
+        return seconds > 0 ? transaction.queryWaiting(sql, args, seconds) : transaction.query(sql, args);
+    };
     if (!owner.column.isEmpty()) {
-        transaction.query(
-            Format("SELECT 1 FROM %s WHERE %s = ? WITH LOCK", SqlIdentifier(owner.what), SqlIdentifier(owner.column)),
+        run(Format("SELECT 1 FROM %s WHERE %s = ? WITH LOCK", SqlIdentifier(owner.what), SqlIdentifier(owner.column)),
             {owner.key});
         return true;
     }
-    return transaction.query(namedLock(), {owner.what, owner.key.left(KeyLength)}).first().integer("TOMADO") == 1;
+    return run(namedLock(), {owner.what, owner.key.left(KeyLength)}).first().integer("TOMADO") == 1;
 }
 
-void lock(TSQLConnection& connection, Transaction& transaction, const LockOwner& owner)
+void lock(Transaction& transaction, const LockOwner& owner)
 {
     const QString name = nameOf(owner);
     if (const Transaction* holder = Transaction::lockedIn(name); holder && holder != &transaction)
@@ -74,11 +77,7 @@ void lock(TSQLConnection& connection, Transaction& transaction, const LockOwner&
     const bool outOfOrder = std::ranges::any_of(transaction.locks, [&](const QString& other) { return other > name; });
     const Hourglass waiting;
     try {
-        if (outOfOrder && !held) {
-            Transaction look(connection, LookSeconds);
-            tryLock(look, owner);
-        }
-        if (!tryLock(transaction, owner))
+        if (!tryLock(transaction, owner, outOfOrder && !held ? LookSeconds : 0))
             throw EDatabaseError(LockTimeoutText);
     } catch (const EDatabaseError& error) {
         if (!error.isConflict())
@@ -111,7 +110,7 @@ void Locks::Take(const LockOwner& owner)
     Transaction* unit = connection.unitTransaction();
     if (!unit)
         throw EDatabaseError("Um bloqueio só vale dentro de uma transação");
-    lock(connection, *unit, owner);
+    lock(*unit, owner);
 }
 
 bool Locks::Holding(const LockOwner& owner, const std::function<bool()>& work)
@@ -125,7 +124,7 @@ bool Locks::Holding(const LockOwner& owner, const std::function<bool()>& work)
     std::optional<Transaction> held;
     try {
         held.emplace(connection); // a connection lost before is still replaced here: nothing is held yet
-        lock(connection, *held, owner);
+        lock(*held, owner);
     } catch (const std::exception& error) {
         held.reset();
         reportWriteFailure(error);

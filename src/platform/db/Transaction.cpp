@@ -11,16 +11,15 @@ int innerUnits = 0;
 std::vector<const Transaction*> live;
 } // namespace
 
-Transaction::Transaction(TSQLConnection& connection, int waitSeconds)
-    : attachment_(connection.attachment()), handle_(nullptr)
+Transaction::Transaction(TSQLConnection& connection) : attachment_(connection.attachment()), handle_(nullptr)
 {
     try {
-        handle_ = attachment_->startWriteTransaction(waitSeconds).release();
+        handle_ = attachment_->startWriteTransaction().release();
     } catch (const EDatabaseError&) {
         if (!attachment_->lost())
             throw;
         attachment_ = connection.reattach(); // nothing was sent yet
-        handle_ = attachment_->startWriteTransaction(waitSeconds).release();
+        handle_ = attachment_->startWriteTransaction().release();
     }
     live.push_back(this);
 }
@@ -47,6 +46,11 @@ ITransaction* Transaction::handle() const
 ResultSet Transaction::query(const QString& sql, const Args& args, int maxRows)
 {
     return attachment_->run(handle(), sql, args, maxRows);
+}
+
+ResultSet Transaction::queryWaiting(const QString& sql, const Args& args, int seconds)
+{
+    return attachment_->runWaiting(handle(), sql, args, seconds);
 }
 
 void Transaction::executeOnce(const QString& sql)

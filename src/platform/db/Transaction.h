@@ -16,13 +16,14 @@ namespace kq {
 /// back when it goes out of scope.
 class Transaction {
 public:
-    /// A statement that meets a row that another transaction holds waits for it `waitSeconds`, or as long as the
-    /// connection says when that is 0.
-    explicit Transaction(TSQLConnection& connection, int waitSeconds = 0);
+    explicit Transaction(TSQLConnection& connection);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
     ResultSet query(const QString& sql, const Args& args = {}, int maxRows = -1);
+    /// The same, but a wait for a row that another transaction holds ends after `seconds`, sooner than the
+    /// connection's own time-out, as a lock time-out.
+    ResultSet queryWaiting(const QString& sql, const Args& args, int seconds);
     /// Answers the number of rows affected.
     int execute(const QString& sql, const Args& args = {}) { return query(sql, args).affected; }
     /// Runs a complete text that will not come again, without keeping it prepared.

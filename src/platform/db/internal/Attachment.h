@@ -32,12 +32,13 @@ public:
     QString decode(QByteArrayView bytes) const;
 
     Firebird::ITransaction* readTransaction();
-    /// Waits `waitSeconds` for a row that another transaction holds, or the login's time when that is 0.
-    client::Ref<Firebird::ITransaction> startWriteTransaction(int waitSeconds = 0);
+    client::Ref<Firebird::ITransaction> startWriteTransaction();
 
     /// Null `transaction` means the read-only one.
     ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);
     void runOnce(Firebird::ITransaction* transaction, const QString& sql);
+    /// `run`, cancelled after `seconds` when it has not ended by then; the cancellation comes as a lock time-out.
+    ResultSet runWaiting(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int seconds);
 
 private:
     /// Cached statements and the reading transaction keep their tables in use, which would make DDL fail.
