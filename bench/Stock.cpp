@@ -34,5 +34,31 @@ void unitRows(benchmark::State& state)
 }
 KQ_BENCHMARK("unit-rows", unitRows);
 
+/// Exits of the busy product of the hospital of realistic size, one statement each as a desk posts them: dated four
+/// years back, against the same dated today. A line of a closed month only notes the change.
+void backdatedPosting(benchmark::State& state)
+{
+    constexpr int Busy = 1;
+    constexpr int Lines = 20;
+    constexpr int Control = 900'000;
+    Installation installation("hospital");
+    const auto postDated = [](const QString& moment) {
+        return [moment] {
+            for (int line = 0; line < Lines; ++line)
+                Statements::ExecQuery("INSERT INTO ESTMOVIQUANTIDADE (CONTROL, PRODUTO, TIPO_OPERACAO, DATA_MOVIMENTO,"
+                                      " SUB_ESTOQUE_ORIGEN, QUANTIDADE, REG_CONFIRMADO)"
+                                      " VALUES (?, ?, 'SPA', " +
+                                          moment + ", 5, 2, 'T')",
+                                      {Control, Busy});
+        };
+    };
+    Compare(state, {.ours = postDated("DATEADD(-4 YEAR TO CURRENT_TIMESTAMP)"),
+                    .bare = postDated("CURRENT_TIMESTAMP"),
+                    .reset = [&] { installation.sql("DELETE FROM ESTMOVIQUANTIDADE WHERE CONTROL = ?", {Control}); },
+                    .limit = 2,
+                    .rounds = 5});
+}
+KQ_BENCHMARK("backdated-posting", backdatedPosting);
+
 } // namespace
 } // namespace kq::bench

@@ -251,12 +251,8 @@ SET TERM ; ^
 ------------------------------------------------------------------------------------------- stock
 -- Ten sub-stocks; 1 is the central pharmacy, which buys and passes on to the others, which give to
 -- patients. One line in ten is of product 1, the busy one. Exits are confirmed by their movement,
--- the rest by the line itself.
--- The stored balances are written once at the end rather than by every line.
-
-ALTER TRIGGER ESTMOVIQUANTIDADE_SALDO INACTIVE;
-ALTER TRIGGER ESTMOVIMENTOS_SALDO INACTIVE;
-COMMIT;
+-- the rest by the line itself. The lines go in through the triggers, as an import would, and the
+-- month balances are stored at the end, as the first reader of each product would store them.
 
 SET TERM ^ ;
 
@@ -326,9 +322,9 @@ END^
 
 SET TERM ; ^
 
-ALTER TRIGGER ESTMOVIQUANTIDADE_SALDO ACTIVE;
-ALTER TRIGGER ESTMOVIMENTOS_SALDO ACTIVE;
+-- The storing trusts what its transaction sees committed.
 COMMIT;
+SET TRANSACTION READ WRITE READ COMMITTED;
 
 SET TERM ^ ;
 
@@ -337,7 +333,7 @@ AS
 DECLARE P INTEGER;
 BEGIN
     FOR SELECT CODIGO FROM PRODUTOS INTO P DO
-        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:P);
+        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:P, 999912); -- up to the month before this one
 END^
 
 -- Generators past the keys written here, and the optimiser's view of every index brought up to date.

@@ -16,8 +16,9 @@ WHERE Q.REG_CONFIRMADO = 'T'
 -- The balance of a product at the end of a month, so that a walk need not start from its first line:
 -- for the whole hospital (CD_SUBESTOQUE 0) in every month in which the product has lines, and for a
 -- sub-stock in every month in which the sub-stock moved it. A row holds what the walk below carries
--- from one line to the next. The rows are complete up to EST_SALDO_PRODUTO.ATE_ANO_MES, never past
--- the month before the current one, so that the postings of the month write nothing here.
+-- from one line to the next. The rows are complete up to EST_SALDO_PRODUTO.ATE_ANO_MES, less what a
+-- change noted in EST_SALDO_MUDANCA has taken. They are written by readers (PP_EST_SALDO_GRAVA), one
+-- at a time for each product, and never by the postings, so that desks that post never meet here.
 CREATE TABLE EST_SALDO_MENSAL (
     CD_PRODUTO       INTEGER NOT NULL,
     CD_SUBESTOQUE    INTEGER NOT NULL,
@@ -32,10 +33,25 @@ CREATE TABLE EST_SALDO_MENSAL (
 );
 CREATE DESCENDING INDEX IX_EST_SALDO_MENSAL_RECENTE ON EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES);
 
+-- One row for each product once its months were first stored (0: none yet). The storing of a product
+-- locks its row, so that a desk that finds another storing the same waits for it and then finds the
+-- work done.
 CREATE TABLE EST_SALDO_PRODUTO (
     CD_PRODUTO  INTEGER NOT NULL PRIMARY KEY,
     ATE_ANO_MES INTEGER NOT NULL
 );
+
+-- A change of a product's lines from the month ANO_MES on, one row for each transaction and product at
+-- the earliest month it changed. Only inserted by the postings, so that they never meet one another:
+-- the row becomes visible when the change does, and from then on no stored month from ANO_MES on is
+-- trusted, until the next storing takes the row away and stores those months again.
+CREATE TABLE EST_SALDO_MUDANCA (
+    CD_PRODUTO   INTEGER NOT NULL,
+    ANO_MES      INTEGER NOT NULL,
+    CD_TRANSACAO BIGINT NOT NULL
+);
+CREATE INDEX IX_EST_SALDO_MUDANCA_PRODUTO ON EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES);
+CREATE INDEX IX_EST_SALDO_MUDANCA_TRANSACAO ON EST_SALDO_MUDANCA (CD_TRANSACAO, CD_PRODUTO, ANO_MES);
 
 SET TERM ^ ;
 
@@ -55,17 +71,14 @@ BEGIN
     RETURN DATEADD(MES MONTH TO CAST(LPAD(ANO, 4, '0') || '-01-01' AS TIMESTAMP));
 END^
 
--- The month before, as yyyymm.
-CREATE FUNCTION FN_EST_MES_ANTERIOR (ANO_MES INTEGER) RETURNS INTEGER DETERMINISTIC
-AS
-BEGIN
-    RETURN IIF(MOD(ANO_MES, 100) <= 1, (ANO_MES / 100 - 1) * 100 + 12, ANO_MES - 1);
-END^
-
 -- What the walk of a product in a sub-stock (NULL: the whole hospital) carries into the month
 -- ANTES_DE_ANO_MES, as far as the stored balances tell it: the state at the end of month ATE_ANO_MES,
--- which is NULL when nothing is stored and the walk must start from the first line.
-CREATE PROCEDURE PP_EST_SALDO_GUARDADO (CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ANTES_DE_ANO_MES INTEGER)
+-- which is NULL when nothing is stored and the walk must start from the first line. CONFIAR_ATE, for
+-- the storing itself, names the month up to which the rows are to be taken as they stand.
+-- What is stored is read before the changes that take from it, and those before the rows: a storing
+-- that commits in between has left rows that are at least as good as the ones it replaced.
+CREATE PROCEDURE PP_EST_SALDO_GUARDADO (
+    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ANTES_DE_ANO_MES INTEGER, CONFIAR_ATE INTEGER = NULL)
 RETURNS (
     ATE_ANO_MES      INTEGER,
     QUANTIDADE_TOTAL DOUBLE PRECISION,
@@ -75,13 +88,22 @@ RETURNS (
     MAIOR_COMPRA     DOUBLE PRECISION,
     MOVIMENTOU       BOOLEAN)
 AS
+DECLARE MUDOU INTEGER;
 BEGIN
     QUANTIDADE_TOTAL = 0;
     MOVIMENTOU = FALSE;
     -- Sub-stock 0 is none at all, which moves nothing; its rows here are the whole hospital's.
-    IF (CD_SUBESTOQUE IS DISTINCT FROM 0) THEN
-        ATE_ANO_MES = MINVALUE((SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO),
-                               ANTES_DE_ANO_MES - 1);
+    IF (CD_SUBESTOQUE IS NOT DISTINCT FROM 0) THEN
+        ATE_ANO_MES = NULL;
+    ELSE IF (CONFIAR_ATE IS NOT NULL) THEN
+        ATE_ANO_MES = MINVALUE(CONFIAR_ATE, ANTES_DE_ANO_MES - 1);
+    ELSE
+    BEGIN
+        ATE_ANO_MES = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+        MUDOU = (SELECT MIN(ANO_MES) FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :ATE_ANO_MES);
+        -- Month 00 of a year stands before its January, as FN_EST_DEPOIS_DO_MES reads it.
+        ATE_ANO_MES = MINVALUE(ATE_ANO_MES, ANTES_DE_ANO_MES - 1, COALESCE(MUDOU - 1, ATE_ANO_MES));
+    END
     IF (ATE_ANO_MES IS NOT NULL) THEN
     BEGIN
         SELECT FIRST 1 ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA FROM EST_SALDO_MENSAL
@@ -102,9 +124,11 @@ END^
 -- TODAS 'T' also gives the lines that leave the sub-stock as it was (MOVEU FALSE).
 -- Exits, and entries without a value, go at the current average. A sub-stock that has none yet
 -- takes the cost at which the product last entered the hospital.
--- The walk starts from the stored balance before DE_ANO_MES, and reads the lines by their date.
+-- The walk starts from the stored balance before DE_ANO_MES (CONFIAR_ATE as PP_EST_SALDO_GUARDADO has
+-- it), and reads the lines by their date.
 CREATE PROCEDURE PP_EST_EXTRATO_PRODUTO (
-    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ATE_ANO_MES INTEGER, DE_ANO_MES INTEGER = 0, TODAS D_FLAG = 'F')
+    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ATE_ANO_MES INTEGER, DE_ANO_MES INTEGER = 0, TODAS D_FLAG = 'F',
+    CONFIAR_ATE INTEGER = NULL)
 RETURNS (
     CODIGO           INTEGER,
     DATA_MOVIMENTO   TIMESTAMP,
@@ -126,7 +150,7 @@ DECLARE SENTIDO INTEGER; -- 1 in, -1 out, 0 elsewhere or within
 DECLARE MOVIMENTOU BOOLEAN;
 BEGIN
     SELECT ATE_ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU
-    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :CD_SUBESTOQUE, :DE_ANO_MES)
+    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :CD_SUBESTOQUE, :DE_ANO_MES, :CONFIAR_ATE)
     INTO GUARDADO_ATE, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU;
     DESDE = COALESCE(FN_EST_DEPOIS_DO_MES(GUARDADO_ATE), TIMESTAMP '0001-01-01 00:00:00');
     ATE = FN_EST_DEPOIS_DO_MES(ATE_ANO_MES);
@@ -177,8 +201,32 @@ BEGIN
     END
 END^
 
--- Stores the product's balances up to the month before the current one, from the end of what is stored.
-CREATE PROCEDURE PP_EST_SALDO_GRAVA (CD_PRODUTO INTEGER)
+-- The month before the current one on the server, as yyyymm: the last one that is stored.
+CREATE FUNCTION FN_EST_SALDO_ULTIMO_MES (ATE_ANO_MES INTEGER) RETURNS INTEGER
+AS
+BEGIN
+    RETURN MINVALUE(ATE_ANO_MES, EXTRACT(YEAR FROM DATEADD(-1 MONTH TO CURRENT_DATE)) * 100
+                               + EXTRACT(MONTH FROM DATEADD(-1 MONTH TO CURRENT_DATE)));
+END^
+
+-- Whether PP_EST_SALDO_GRAVA would store anything for the product up to the month ATE_ANO_MES.
+CREATE FUNCTION FN_EST_SALDO_PENDENTE (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER) RETURNS BOOLEAN
+AS
+DECLARE GUARDADO_ATE INTEGER;
+BEGIN
+    GUARDADO_ATE = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+    RETURN GUARDADO_ATE IS NULL OR GUARDADO_ATE < FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES)
+        OR EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :GUARDADO_ATE);
+END^
+
+-- Stores the product's balances up to the month ATE_ANO_MES, never past the month before the current
+-- one: from the end of what is stored, or from the earliest month that a change noted since has taken.
+-- Run it in a transaction of its own, which it ends holding the product's row: a second desk that
+-- stores the same product waits for the first and then finds nothing left to do.
+-- The notes it takes away are those that it can see, whose transactions have committed, so the walks
+-- that follow see their lines. A transaction still open leaves its note, which takes these months
+-- again once it commits.
+CREATE PROCEDURE PP_EST_SALDO_GRAVA (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER)
 AS
 DECLARE ULTIMO INTEGER;
 DECLARE GUARDADO_ATE INTEGER;
@@ -193,12 +241,35 @@ DECLARE MAIOR_COMPRA DOUBLE PRECISION;
 DECLARE MOVEU BOOLEAN;
 DECLARE MOVIMENTOU BOOLEAN;
 BEGIN
-    ULTIMO = EXTRACT(YEAR FROM DATEADD(-1 MONTH TO CURRENT_DATE)) * 100
-           + EXTRACT(MONTH FROM DATEADD(-1 MONTH TO CURRENT_DATE));
-    GUARDADO_ATE = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
-    IF (GUARDADO_ATE >= ULTIMO) THEN
+    -- The row is added in a transaction that ends at once, so that two desks storing a product for the
+    -- first time meet only for that moment; the one that comes second finds the row there, which is all
+    -- it wanted.
+    IF (NOT EXISTS (SELECT 1 FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO)) THEN
+        IN AUTONOMOUS TRANSACTION DO
+        BEGIN
+            INSERT INTO EST_SALDO_PRODUTO (CD_PRODUTO, ATE_ANO_MES) VALUES (:CD_PRODUTO, 0);
+            WHEN GDSCODE unique_key_violation DO
+            BEGIN
+            END
+        END
+    SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO WITH LOCK INTO GUARDADO_ATE;
+    -- A snapshot that began before the row was added cannot see it; the next storing does the work.
+    IF (ROW_COUNT = 0) THEN
         EXIT;
-    DE = IIF(GUARDADO_ATE IS NULL, 0, GUARDADO_ATE + 1);
+
+    DE = GUARDADO_ATE + 1;
+    FOR SELECT ANO_MES FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AS CURSOR K
+    DO
+    BEGIN
+        DE = MINVALUE(DE, K.ANO_MES);
+        DELETE FROM EST_SALDO_MUDANCA WHERE CURRENT OF K;
+    END
+    -- The walks start from the rows before DE as they stand: a note that commits meanwhile stays, and
+    -- takes what these walks store again at the next storing.
+    -- What was stored stays stored, even when this desk's clock is behind the one that stored it.
+    ULTIMO = MAXVALUE(FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES), GUARDADO_ATE);
+    IF (DE > ULTIMO) THEN
+        EXIT;
     DELETE FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES >= :DE;
 
     -- The whole hospital (0), then each sub-stock that moved the product.
@@ -206,24 +277,23 @@ BEGIN
         UNION
         SELECT DISTINCT COALESCE(S.CODIGO, -1) FROM (
             SELECT ORIGEM AS CODIGO FROM VW_EST_MOVIMENTO_CONFIRMADO
-            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= COALESCE(FN_EST_DEPOIS_DO_MES(:GUARDADO_ATE),
-                                                                       TIMESTAMP '0001-01-01 00:00:00')
+            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
               AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)
             UNION
             SELECT DESTINO FROM VW_EST_MOVIMENTO_CONFIRMADO
-            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= COALESCE(FN_EST_DEPOIS_DO_MES(:GUARDADO_ATE),
-                                                                       TIMESTAMP '0001-01-01 00:00:00')
+            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
               AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)) S
         WHERE S.CODIGO IS NOT NULL
         INTO SUBESTOQUE
     DO
     BEGIN
-        SELECT ULTIMA_COMPRA, MAIOR_COMPRA FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULL, :DE)
+        SELECT ULTIMA_COMPRA, MAIOR_COMPRA FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULL, :DE, :DE - 1)
         INTO ULTIMA_COMPRA, MAIOR_COMPRA;
-        SELECT MOVIMENTOU FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :DE) INTO MOVIMENTOU;
+        SELECT MOVIMENTOU FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :DE, :DE - 1)
+        INTO MOVIMENTOU;
         MES = NULL;
         FOR SELECT ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVEU, TIPO_OPERACAO, CUSTO_UNITARIO
-            FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :ULTIMO, :DE, 'T')
+            FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :ULTIMO, :DE, 'T', :DE - 1)
             WHERE CODIGO IS NOT NULL
             AS CURSOR L
         DO
@@ -253,12 +323,12 @@ BEGIN
             VALUES (:CD_PRODUTO, :SUBESTOQUE, :MES, :QUANTIDADE, :MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA, :MAIOR_COMPRA,
                     IIF(:MOVIMENTOU, 'T', 'F'));
     END
-    UPDATE OR INSERT INTO EST_SALDO_PRODUTO (CD_PRODUTO, ATE_ANO_MES) VALUES (:CD_PRODUTO, :ULTIMO);
+    UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = :ULTIMO WHERE CD_PRODUTO = :CD_PRODUTO;
 END^
 
--- A line of the product changed in the month of that moment: what is stored from then on goes, and
--- is stored again. Storing is only a shortcut for the walk, so when it fails (another desk is storing
--- the same) the change goes through without it.
+-- A line of the product changed in the month of that moment: the stored months from then on are no
+-- longer trusted once this transaction commits. It only inserts, so two desks never meet here, and
+-- notes each product once a transaction, at the earliest month it changed.
 CREATE PROCEDURE PP_EST_SALDO_MUDOU (CD_PRODUTO INTEGER, MOMENTO TIMESTAMP)
 AS
 DECLARE MES INTEGER;
@@ -266,17 +336,10 @@ BEGIN
     IF (CD_PRODUTO IS NULL OR MOMENTO IS NULL) THEN
         EXIT;
     MES = EXTRACT(YEAR FROM MOMENTO) * 100 + EXTRACT(MONTH FROM MOMENTO);
-    IF (EXISTS (SELECT 1 FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO AND ATE_ANO_MES >= :MES)) THEN
-    BEGIN
-        DELETE FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES >= :MES;
-        UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = FN_EST_MES_ANTERIOR(:MES) WHERE CD_PRODUTO = :CD_PRODUTO;
-    END
-    BEGIN
-        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:CD_PRODUTO);
-        WHEN ANY DO
-        BEGIN
-        END
-    END
+    IF (NOT EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA
+                    WHERE CD_TRANSACAO = CURRENT_TRANSACTION AND CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :MES)) THEN
+        INSERT INTO EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES, CD_TRANSACAO)
+        VALUES (:CD_PRODUTO, :MES, CURRENT_TRANSACTION);
 END^
 
 CREATE TRIGGER ESTMOVIQUANTIDADE_SALDO FOR ESTMOVIQUANTIDADE AFTER INSERT OR UPDATE OR DELETE
@@ -292,10 +355,17 @@ BEGIN
         AND NEW.VALOR_TOTAL IS NOT DISTINCT FROM OLD.VALOR_TOTAL
         AND NEW.REG_CONFIRMADO IS NOT DISTINCT FROM OLD.REG_CONFIRMADO) THEN
         EXIT;
-    IF (NOT INSERTING) THEN
-        EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(OLD.PRODUTO, OLD.DATA_MOVIMENTO);
-    IF (NOT DELETING) THEN
-        EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(NEW.PRODUTO, NEW.DATA_MOVIMENTO);
+    -- A line that keeps its product is noted once, at the earlier of its two moments.
+    IF (UPDATING AND NEW.PRODUTO IS NOT DISTINCT FROM OLD.PRODUTO) THEN
+        EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(NEW.PRODUTO, MINVALUE(COALESCE(OLD.DATA_MOVIMENTO, NEW.DATA_MOVIMENTO),
+                                                                   COALESCE(NEW.DATA_MOVIMENTO, OLD.DATA_MOVIMENTO)));
+    ELSE
+    BEGIN
+        IF (NOT INSERTING) THEN
+            EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(OLD.PRODUTO, OLD.DATA_MOVIMENTO);
+        IF (NOT DELETING) THEN
+            EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(NEW.PRODUTO, NEW.DATA_MOVIMENTO);
+    END
 END^
 
 -- A movement confirms the lines of its transaction.

@@ -6,6 +6,7 @@
 #include "session/Locks.h"
 #include "session/ModuleSettings.h"
 #include "session/Statements.h"
+#include "stock/internal/StoredBalances.h"
 
 namespace kq {
 namespace {
@@ -60,6 +61,9 @@ TValorVendaProduto SalePrices::EstCalcValorVendaProduto(int CD_PRODUTO, int CD_C
                                                         TTipoCalculoVendaProduto TIPO_CALCULO, double Percentual,
                                                         quint16 Ano, quint16 Mes)
 {
+    using enum TTipoCalculoVendaProduto;
+    if (TIPO_CALCULO == CustoMedio || TIPO_CALCULO == UltimaCompra || TIPO_CALCULO == ValorDaMaiorCompra)
+        StoreMonthBalances(CD_PRODUTO); // the methods that walk the purchase history
     const Row row = Statements::FirstRow(
         "SELECT NM_PRODUTO, PRECO_VENDA_ATUAL, PRECO_VENDA_ATUALIZADO, VALOR_PARA_CALCULO"
         " FROM PP_EST_CALC_VALOR_VENDA_PRODUTO(?, ?, ?, ?, ?, ?)",

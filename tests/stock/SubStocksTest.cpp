@@ -1,5 +1,6 @@
 #include "stock/SubStocks.h"
 
+#include "session/Statements.h"
 #include "stock/SalePrices.h"
 #include "support/Fixtures.h"
 
@@ -99,14 +100,20 @@ TEST_F(SubStocksTest, StoredBalancesAnswerAsTheWholeWalkDoes)
                 all << text(EstGetPosicaoProdutoSubEstoque(Product, subStock, day.year(), day.month()));
             using enum TTipoCalculoVendaProduto;
             for (const auto method : {CustoMedio, UltimaCompra, ValorDaMaiorCompra})
-                all << Format("%s", SalePrices::EstCalcValorVendaProduto(Product, 8, method, 10, day.year(),
-                                                                         day.month()).PRECO_VENDA_ATUALIZADO);
+                all << Format("%s",
+                              SalePrices::EstCalcValorVendaProduto(Product, 8, method, 10, day.year(), day.month())
+                                  .PRECO_VENDA_ATUALIZADO);
         }
         return all;
     };
     const auto walked = [&] {
-        sql("DELETE FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = ?", {Product}); // stored rows no longer count
-        return answers();
+        // With the clock in 1990 nothing is stored, and every answer walks from the first line.
+        const TDateTime now = std::exchange(clock.moment, EncodeDate(1990, 1, 1));
+        sql("DELETE FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = ?", {Product});
+        const QStringList all = answers();
+        EXPECT_EQ(count("EST_SALDO_MENSAL", Format("CD_PRODUTO = %d", Product)), 0);
+        clock.moment = now;
+        return all;
     };
     move("20/11/2024", Outside, 1, 10, 50);
     move("03/12/2024", 1, 2, 4);
@@ -132,17 +139,36 @@ TEST_F(SubStocksTest, StoredBalancesAnswerAsTheWholeWalkDoes)
     EXPECT_EQ(walked(), changed);
 }
 
-TEST_F(SubStocksTest, ThePostingsOfTheMonthStoreNothing)
+// A posting stores nothing, whatever month it changes: it notes the change, once a transaction for each product at
+// the earliest month it changed, and the next reader stores the months again.
+TEST_F(SubStocksTest, PostingsOnlyNoteWhatTheyChange)
 {
     move("05/01/2025", Outside, 1, 10, 50);
-    const QString stored = "SELECT COUNT(*) || '/' || MAX(ANO_MES) FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = 50";
+    EXPECT_EQ(in(1, 2), "10 x 5 = 50"); // stores January and February
+    const QString stored = "SELECT COUNT(*) || '/' || MAX(ANO_MES) || '/' || CAST(SUM(QUANTIDADE_TOTAL) AS INTEGER)"
+                           " FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = 50";
     const QVariant before = value(stored);
-    sql("INSERT INTO ESTMOVIQUANTIDADE (CONTROL, PRODUTO, DATA_MOVIMENTO, SUB_ESTOQUE_ORIGEN, QUANTIDADE,"
-        " REG_CONFIRMADO) VALUES (9, 50, CURRENT_TIMESTAMP, 1, 3, 'T')");
+    const QString notes = "SELECT LIST(ANO_MES, ' ') FROM (SELECT ANO_MES FROM EST_SALDO_MUDANCA"
+                          " WHERE CD_PRODUTO = 50 ORDER BY ANO_MES)";
+    EXPECT_EQ(value(notes), QVariant());
+
+    move("10/03/2025", 1, Outside, 3);
+    move("20/12/2024", 1, Outside, 1);
+    EXPECT_TRUE(Statements::Atomically([] {
+        // The same line twice, then an earlier one: a note for March and one for December.
+        return Statements::ExecQuery(
+                   "UPDATE ESTMOVIQUANTIDADE SET QUANTIDADE = 4 WHERE PRODUTO = 50 AND QUANTIDADE = 3") &&
+               Statements::ExecQuery(
+                   "UPDATE ESTMOVIQUANTIDADE SET QUANTIDADE = 2 WHERE PRODUTO = 50 AND QUANTIDADE = 4") &&
+               Statements::ExecQuery(
+                   "UPDATE ESTMOVIQUANTIDADE SET QUANTIDADE = 2 WHERE PRODUTO = 50 AND QUANTIDADE = 1");
+    }));
     EXPECT_EQ(value(stored), before);
-    const int year = value("SELECT EXTRACT(YEAR FROM CURRENT_DATE) FROM RDB$DATABASE").toInt();
-    const int month = value("SELECT EXTRACT(MONTH FROM CURRENT_DATE) FROM RDB$DATABASE").toInt();
-    EXPECT_EQ(text(EstGetPosicaoProdutoSubEstoque(Product, 1, year, month)), "7 x 5 = 35");
+    EXPECT_EQ(value(stored), "2/202501/20");
+    EXPECT_EQ(value(notes), "202412 202412 202503 202503");
+    EXPECT_EQ(in(1, 3), "6 x 5 = 30");
+    EXPECT_EQ(value(notes), QVariant());
+    EXPECT_EQ(value(stored), "4/202501/12"); // December's exit of 2, in the hospital and in sub-stock 1
 }
 
 } // namespace
