@@ -1,5 +1,6 @@
 #include "stock/SubStocks.h"
 
+#include "platform/db/Transaction.h"
 #include "session/Statements.h"
 #include "stock/SalePrices.h"
 #include "support/Fixtures.h"
@@ -169,6 +170,25 @@ TEST_F(SubStocksTest, PostingsOnlyNoteWhatTheyChange)
     EXPECT_EQ(in(1, 3), "6 x 5 = 30");
     EXPECT_EQ(value(notes), QVariant());
     EXPECT_EQ(value(stored), "4/202501/12"); // December's exit of 2, in the hospital and in sub-stock 1
+}
+
+// A workstation that is storing the product holds the next one back for no longer than a lock waits; that one then
+// answers from what is stored before the change and walks the rest, without a box.
+TEST_F(SubStocksTest, AReaderWaitsForAnotherStoringNoLongerThanALock)
+{
+    conecta.SQLCnPrincipal->DefaultParams.set("LockTimeout", "1");
+    conecta.SQLCnPrincipal->Close();
+    conecta.SQLCnPrincipal->Open();
+    move("05/12/2024", Outside, 1, 10, 50);
+    EXPECT_EQ(in(1, 1), "10 x 5 = 50");
+    move("10/01/2025", 1, Outside, 4);
+    const auto other = otherWorkstation();
+    Transaction storing(*other);
+    storing.execute("EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(?, 202412)", {Product});
+    EXPECT_EQ(in(1, 2), "6 x 5 = 30");
+    EXPECT_EQ(value("SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = ?", {Product}), 202502);
+    storing.commit();
+    EXPECT_EQ(in(1, 2), "6 x 5 = 30");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/db/Transaction.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/Hourglass.h"
 #include "session/Statements.h"
 
 namespace kq {
@@ -14,13 +15,13 @@ void StoreMonthBalances(int product)
         return;
     // Its own transaction, even inside a unit of work: the rows are a cache of what is committed, and they must not
     // wait for the unit or go with it.
+    const Hourglass waiting; // after a change years back, the busiest products take a second or so
     Transaction storing(TSQLConnection::main());
     try {
         storing.execute("EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(?, ?)", {product, month});
     } catch (const EDatabaseError& error) {
-        // Another workstation stored the product meanwhile, or has been storing it for longer than a lock waits. The
-        // rows before the change still answer and the months after are walked, so the answers are the same without
-        // it.
+        // Another workstation has been storing the product for longer than a lock waits. The rows before the change
+        // still answer and the months after it are walked, so the answers are the same without this storing.
         if (error.isConflict())
             return;
         throw;
