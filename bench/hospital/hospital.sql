@@ -333,7 +333,7 @@ AS
 DECLARE P INTEGER;
 BEGIN
     FOR SELECT CODIGO FROM PRODUTOS INTO P DO
-        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:P, 999912); -- up to the month before this one
+        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:P);
 END^
 
 -- Generators past the keys written here, and the optimiser's view of every index brought up to date.

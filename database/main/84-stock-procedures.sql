@@ -201,12 +201,15 @@ BEGIN
     END
 END^
 
--- The month before the current one on the server, as yyyymm: the last one that is stored.
+-- The month ATE_ANO_MES (yyyymm), but never past the one before the current month on the server, which
+-- it is when NULL: the last month that is stored.
 CREATE FUNCTION FN_EST_SALDO_ULTIMO_MES (ATE_ANO_MES INTEGER) RETURNS INTEGER
 AS
+DECLARE ULTIMO INTEGER;
 BEGIN
-    RETURN MINVALUE(ATE_ANO_MES, EXTRACT(YEAR FROM DATEADD(-1 MONTH TO CURRENT_DATE)) * 100
-                               + EXTRACT(MONTH FROM DATEADD(-1 MONTH TO CURRENT_DATE)));
+    ULTIMO = EXTRACT(YEAR FROM DATEADD(-1 MONTH TO CURRENT_DATE)) * 100
+           + EXTRACT(MONTH FROM DATEADD(-1 MONTH TO CURRENT_DATE));
+    RETURN MINVALUE(COALESCE(ATE_ANO_MES, ULTIMO), ULTIMO);
 END^
 
 -- Whether PP_EST_SALDO_GRAVA would store anything for the product up to the month ATE_ANO_MES.
@@ -220,13 +223,13 @@ BEGIN
 END^
 
 -- Stores the product's balances up to the month ATE_ANO_MES, never past the month before the current
--- one: from the end of what is stored, or from the earliest month that a change noted since has taken.
+-- one (NULL: up to that one): from the end of what is stored, or from the earliest month that a change noted since has taken.
 -- Run it in a transaction of its own, which it ends holding the product's row: a second desk that
 -- stores the same product waits for the first and then finds nothing left to do.
 -- The notes it takes away are those that it can see, whose transactions have committed, so the walks
 -- that follow see their lines. A transaction still open leaves its note, which takes these months
 -- again once it commits.
-CREATE PROCEDURE PP_EST_SALDO_GRAVA (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER)
+CREATE PROCEDURE PP_EST_SALDO_GRAVA (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER = NULL)
 AS
 DECLARE ULTIMO INTEGER;
 DECLARE GUARDADO_ATE INTEGER;
