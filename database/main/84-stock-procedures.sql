@@ -33,9 +33,9 @@ CREATE TABLE EST_SALDO_MENSAL (
 );
 CREATE DESCENDING INDEX IX_EST_SALDO_MENSAL_RECENTE ON EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES);
 
--- One row for each product once its months were first stored (0: none yet). The storing of a product
--- locks its row, so that a desk that finds another storing the same waits for it and then finds the
--- work done.
+-- The last month stored of each product that a reader has stored (0: none yet). The storing of a
+-- product locks its row, so that a desk that finds another storing the same waits for it and then finds
+-- the work done.
 CREATE TABLE EST_SALDO_PRODUTO (
     CD_PRODUTO  INTEGER NOT NULL PRIMARY KEY,
     ATE_ANO_MES INTEGER NOT NULL

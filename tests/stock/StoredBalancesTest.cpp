@@ -169,7 +169,8 @@ public:
     {
         const int month = monthOf(round);
         for (const int product : Products) {
-            SCOPED_TRACE(Format("product %d after round %d (seed %d)", product, round, int(seed)).toStdString());
+            SCOPED_TRACE(
+                Format("product %d after round %d (seed %s)", product, round, QString::number(seed)).toStdString());
             const QString trusted = "SELECT COALESCE(ATE_ANO_MES, 0) FROM PP_EST_SALDO_GUARDADO(?, NULL, 999912)";
             const int upTo = value(trusted, {product}).toInt();
             const QString stored =
@@ -333,8 +334,7 @@ const Interleaving Rows[] = {
 TEST_P(StoredBalancesTest, StoredMonthsAreTheWalk)
 {
     const Interleaving& row = GetParam();
-    seed = qEnvironmentVariableIsSet("KQ_STOCK_SEED") ? qEnvironmentVariableIntValue("KQ_STOCK_SEED")
-                                                      : std::random_device()();
+    seed = qEnvironmentVariableIsSet("KQ_STOCK_SEED") ? qgetenv("KQ_STOCK_SEED").toUInt() : std::random_device()();
     if (Workstations::joined()) {
         logOn(4);
         const int desk = Workstations::desk();
