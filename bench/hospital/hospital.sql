@@ -332,8 +332,10 @@ EXECUTE BLOCK
 AS
 DECLARE P INTEGER;
 BEGIN
+    -- Each product in a transaction of its own, as a reader stores it.
     FOR SELECT CODIGO FROM PRODUTOS INTO P DO
-        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:P);
+        IN AUTONOMOUS TRANSACTION DO
+            EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:P);
 END^
 
 -- Generators past the keys written here, and the optimiser's view of every index brought up to date.

@@ -53,6 +53,15 @@ CREATE TABLE EST_SALDO_MUDANCA (
 CREATE INDEX IX_EST_SALDO_MUDANCA_PRODUTO ON EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES);
 CREATE INDEX IX_EST_SALDO_MUDANCA_TRANSACAO ON EST_SALDO_MUDANCA (CD_TRANSACAO, CD_PRODUTO, ANO_MES);
 
+-- The state of each sub-stock while PP_EST_SALDO_GRAVA walks a product.
+CREATE GLOBAL TEMPORARY TABLE EST_SALDO_CALCULO (
+    CD_SUBESTOQUE    INTEGER NOT NULL PRIMARY KEY,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    MEDIA            DOUBLE PRECISION,
+    MOVIMENTOU       BOOLEAN,
+    MOVEU            BOOLEAN -- in the month being walked
+) ON COMMIT DELETE ROWS;
+
 SET TERM ^ ;
 
 -- The first moment after the month ANO_MES (yyyymm), as "ANO_MES <= yyyymm" would bound it: month 00
@@ -124,11 +133,9 @@ END^
 -- TODAS 'T' also gives the lines that leave the sub-stock as it was (MOVEU FALSE).
 -- Exits, and entries without a value, go at the current average. A sub-stock that has none yet
 -- takes the cost at which the product last entered the hospital.
--- The walk starts from the stored balance before DE_ANO_MES (CONFIAR_ATE as PP_EST_SALDO_GUARDADO has
--- it), and reads the lines by their date.
+-- The walk starts from the stored balance before DE_ANO_MES, and reads the lines by their date.
 CREATE PROCEDURE PP_EST_EXTRATO_PRODUTO (
-    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ATE_ANO_MES INTEGER, DE_ANO_MES INTEGER = 0, TODAS D_FLAG = 'F',
-    CONFIAR_ATE INTEGER = NULL)
+    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ATE_ANO_MES INTEGER, DE_ANO_MES INTEGER = 0, TODAS D_FLAG = 'F')
 RETURNS (
     CODIGO           INTEGER,
     DATA_MOVIMENTO   TIMESTAMP,
@@ -150,7 +157,7 @@ DECLARE SENTIDO INTEGER; -- 1 in, -1 out, 0 elsewhere or within
 DECLARE MOVIMENTOU BOOLEAN;
 BEGIN
     SELECT ATE_ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU
-    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :CD_SUBESTOQUE, :DE_ANO_MES, :CONFIAR_ATE)
+    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :CD_SUBESTOQUE, :DE_ANO_MES)
     INTO GUARDADO_ATE, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU;
     DESDE = COALESCE(FN_EST_DEPOIS_DO_MES(GUARDADO_ATE), TIMESTAMP '0001-01-01 00:00:00');
     ATE = FN_EST_DEPOIS_DO_MES(ATE_ANO_MES);
@@ -241,8 +248,11 @@ DECLARE MEDIA DOUBLE PRECISION;
 DECLARE ULTIMO_CUSTO DOUBLE PRECISION;
 DECLARE ULTIMA_COMPRA DOUBLE PRECISION;
 DECLARE MAIOR_COMPRA DOUBLE PRECISION;
-DECLARE MOVEU BOOLEAN;
 DECLARE MOVIMENTOU BOOLEAN;
+DECLARE SENTIDO INTEGER;
+DECLARE VARIACAO DOUBLE PRECISION;
+DECLARE SUB_QUANTIDADE DOUBLE PRECISION;
+DECLARE SUB_MEDIA DOUBLE PRECISION;
 BEGIN
     -- The row is added in a transaction that ends at once, so that two desks storing a product for the
     -- first time meet only for that moment; the one that comes second finds the row there, which is all
@@ -267,64 +277,94 @@ BEGIN
         DE = MINVALUE(DE, K.ANO_MES);
         DELETE FROM EST_SALDO_MUDANCA WHERE CURRENT OF K;
     END
-    -- The walks start from the rows before DE as they stand: a note that commits meanwhile stays, and
-    -- takes what these walks store again at the next storing.
+    -- The walk starts from the rows before DE as they stand: a note that commits meanwhile stays, and
+    -- takes what this walk stores again at the next storing.
     -- What was stored stays stored, even when this desk's clock is behind the one that stored it.
     ULTIMO = MAXVALUE(FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES), GUARDADO_ATE);
     IF (DE > ULTIMO) THEN
         EXIT;
     DELETE FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES >= :DE;
 
-    -- The whole hospital (0), then each sub-stock that moved the product.
-    FOR SELECT 0 FROM RDB$DATABASE
-        UNION
-        SELECT DISTINCT COALESCE(S.CODIGO, -1) FROM (
-            SELECT ORIGEM AS CODIGO FROM VW_EST_MOVIMENTO_CONFIRMADO
-            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
-              AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)
-            UNION
-            SELECT DESTINO FROM VW_EST_MOVIMENTO_CONFIRMADO
-            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
-              AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)) S
-        WHERE S.CODIGO IS NOT NULL
-        INTO SUBESTOQUE
+    -- One walk over the lines carries the whole hospital and every sub-stock that they move, as
+    -- PP_EST_EXTRATO_PRODUTO would walk each of them: a sub-stock starts from what is stored before DE
+    -- when the walk first meets it, and waits in EST_SALDO_CALCULO meanwhile. A month's rows are
+    -- written when the walk leaves it; the last line, of no product, leaves the last month.
+    DELETE FROM EST_SALDO_CALCULO;
+    SELECT QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU
+    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULL, :DE, :DE - 1)
+    INTO QUANTIDADE, MEDIA, ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU;
+    MES = NULL;
+    FOR SELECT CODIGO, ANO_MES, ORIGEM, DESTINO, QUANTIDADE, CUSTO_UNITARIO, TIPO_OPERACAO, DATA_MOVIMENTO
+        FROM VW_EST_MOVIMENTO_CONFIRMADO
+        WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
+          AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)
+        UNION ALL
+        SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, TIMESTAMP '9999-12-31 23:59:59' FROM RDB$DATABASE
+        ORDER BY 8, 1 NULLS LAST
+        AS CURSOR M
     DO
     BEGIN
-        SELECT ULTIMA_COMPRA, MAIOR_COMPRA FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULL, :DE, :DE - 1)
-        INTO ULTIMA_COMPRA, MAIOR_COMPRA;
-        SELECT MOVIMENTOU FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :DE, :DE - 1)
-        INTO MOVIMENTOU;
-        MES = NULL;
-        FOR SELECT ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVEU, TIPO_OPERACAO, CUSTO_UNITARIO
-            FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :ULTIMO, :DE, 'T', :DE - 1)
-            WHERE CODIGO IS NOT NULL
-            AS CURSOR L
-        DO
+        IF (MES IS DISTINCT FROM M.ANO_MES AND MES IS NOT NULL) THEN
         BEGIN
-            IF (MES IS DISTINCT FROM L.ANO_MES AND MES IS NOT NULL AND (SUBESTOQUE = 0 OR MOVEU)) THEN
-                INSERT INTO EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES, QUANTIDADE_TOTAL, MEDIA,
-                                              ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU)
-                VALUES (:CD_PRODUTO, :SUBESTOQUE, :MES, :QUANTIDADE, :MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA,
-                        :MAIOR_COMPRA, IIF(:MOVIMENTOU, 'T', 'F'));
-            IF (MES IS DISTINCT FROM L.ANO_MES) THEN
-                MOVEU = FALSE;
-            MES = L.ANO_MES;
-            MOVEU = MOVEU OR L.MOVEU;
-            MOVIMENTOU = MOVIMENTOU OR L.MOVEU;
-            QUANTIDADE = L.QUANTIDADE_TOTAL;
-            MEDIA = L.MEDIA;
-            ULTIMO_CUSTO = L.ULTIMO_CUSTO;
-            IF (L.TIPO_OPERACAO = 'ENF' AND L.CUSTO_UNITARIO > 0) THEN
-                ULTIMA_COMPRA = L.CUSTO_UNITARIO;
-            IF (L.TIPO_OPERACAO = 'ENF') THEN
-                MAIOR_COMPRA = IIF(L.CUSTO_UNITARIO > MAIOR_COMPRA OR MAIOR_COMPRA IS NULL,
-                                   COALESCE(L.CUSTO_UNITARIO, MAIOR_COMPRA), MAIOR_COMPRA);
-        END
-        IF (MES IS NOT NULL AND (SUBESTOQUE = 0 OR MOVEU)) THEN
             INSERT INTO EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO,
                                           ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU)
-            VALUES (:CD_PRODUTO, :SUBESTOQUE, :MES, :QUANTIDADE, :MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA, :MAIOR_COMPRA,
-                    IIF(:MOVIMENTOU, 'T', 'F'));
+            SELECT :CD_PRODUTO, 0, :MES, :QUANTIDADE, :MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA, :MAIOR_COMPRA,
+                   IIF(:MOVIMENTOU, 'T', 'F')
+            FROM RDB$DATABASE
+            UNION ALL
+            SELECT :CD_PRODUTO, CD_SUBESTOQUE, :MES, QUANTIDADE_TOTAL, MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA,
+                   :MAIOR_COMPRA, IIF(MOVIMENTOU, 'T', 'F')
+            FROM EST_SALDO_CALCULO WHERE MOVEU;
+            UPDATE EST_SALDO_CALCULO SET MOVEU = FALSE WHERE MOVEU;
+        END
+        IF (M.CODIGO IS NULL) THEN
+            LEAVE;
+        MES = M.ANO_MES;
+        IF (M.ORIGEM IS NULL) THEN
+            ULTIMO_CUSTO = COALESCE(M.CUSTO_UNITARIO, ULTIMO_CUSTO);
+        -- The hospital: entries come in, exits go out, transfers stay.
+        SENTIDO = IIF(M.DESTINO IS NOT NULL, 1, 0) - IIF(M.ORIGEM IS NOT NULL, 1, 0);
+        IF (SENTIDO <> 0) THEN
+        BEGIN
+            VARIACAO = SENTIDO * M.QUANTIDADE;
+            MEDIA = COALESCE(MEDIA, ULTIMO_CUSTO);
+            IF (VARIACAO > 0 AND M.CUSTO_UNITARIO IS NOT NULL) THEN
+                MEDIA = IIF(QUANTIDADE > 0 AND MEDIA IS NOT NULL,
+                            (QUANTIDADE * MEDIA + VARIACAO * M.CUSTO_UNITARIO) / (QUANTIDADE + VARIACAO),
+                            M.CUSTO_UNITARIO);
+            QUANTIDADE = ROUND(QUANTIDADE + VARIACAO, 6);
+            MOVIMENTOU = TRUE;
+        END
+        -- The sub-stock that the line leaves, then the one it reaches; a line within one moves neither.
+        SENTIDO = -1;
+        WHILE (SENTIDO <= 1 AND M.ORIGEM IS DISTINCT FROM M.DESTINO) DO
+        BEGIN
+            SUBESTOQUE = IIF(SENTIDO < 0, M.ORIGEM, M.DESTINO);
+            IF (SUBESTOQUE IS NOT NULL) THEN
+            BEGIN
+                SELECT QUANTIDADE_TOTAL, MEDIA FROM EST_SALDO_CALCULO WHERE CD_SUBESTOQUE = :SUBESTOQUE
+                INTO SUB_QUANTIDADE, SUB_MEDIA;
+                IF (ROW_COUNT = 0) THEN
+                    SELECT QUANTIDADE_TOTAL, MEDIA FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :SUBESTOQUE, :DE, :DE - 1)
+                    INTO SUB_QUANTIDADE, SUB_MEDIA;
+                VARIACAO = SENTIDO * M.QUANTIDADE;
+                SUB_MEDIA = COALESCE(SUB_MEDIA, ULTIMO_CUSTO);
+                IF (VARIACAO > 0 AND M.CUSTO_UNITARIO IS NOT NULL) THEN
+                    SUB_MEDIA = IIF(SUB_QUANTIDADE > 0 AND SUB_MEDIA IS NOT NULL,
+                                    (SUB_QUANTIDADE * SUB_MEDIA + VARIACAO * M.CUSTO_UNITARIO)
+                                    / (SUB_QUANTIDADE + VARIACAO),
+                                    M.CUSTO_UNITARIO);
+                SUB_QUANTIDADE = ROUND(SUB_QUANTIDADE + VARIACAO, 6);
+                UPDATE OR INSERT INTO EST_SALDO_CALCULO (CD_SUBESTOQUE, QUANTIDADE_TOTAL, MEDIA, MOVIMENTOU, MOVEU)
+                VALUES (:SUBESTOQUE, :SUB_QUANTIDADE, :SUB_MEDIA, TRUE, TRUE);
+            END
+            SENTIDO = SENTIDO + 2;
+        END
+        IF (M.TIPO_OPERACAO = 'ENF' AND M.CUSTO_UNITARIO > 0) THEN
+            ULTIMA_COMPRA = M.CUSTO_UNITARIO;
+        IF (M.TIPO_OPERACAO = 'ENF') THEN
+            MAIOR_COMPRA = IIF(M.CUSTO_UNITARIO > MAIOR_COMPRA OR MAIOR_COMPRA IS NULL,
+                               COALESCE(M.CUSTO_UNITARIO, MAIOR_COMPRA), MAIOR_COMPRA);
     END
     UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = :ULTIMO WHERE CD_PRODUTO = :CD_PRODUTO;
 END^
