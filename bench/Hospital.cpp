@@ -89,8 +89,7 @@ void inpatientHistory(benchmark::State& state)
                 PatientStatus::ClienteEstaInternado(client, moment);
         };
     };
-    Compare(state,
-            {.ours = admittedThen(now.addMonths(-48)), .bare = admittedThen(now.addMonths(-12)), .limit = 1.5});
+    Compare(state, {.ours = admittedThen(now.addMonths(-48)), .bare = admittedThen(now.addMonths(-12)), .limit = 1.5});
 }
 KQ_BENCHMARK("inpatient-history", inpatientHistory);
 

@@ -51,13 +51,14 @@ TEST_F(WardsTest, EachRoomAndSectorCountsAsInTheWholeBoard)
     insert("INT_QUARTO", {{"CD_QUARTO", 104}, {"CD_SETOR", 3}}); // no beds yet
     const QString columns = "NUM_DISPONIVEIS, NUM_OCUPADOS, NUM_INTERDITADOS, NUM_INATIVOS, NUM_TOTAL";
     const QStringList rooms = rows("SELECT CD_QUARTO, " + columns + " FROM PP_INT_GET_STATUS_ATUAL_QUARTO ORDER BY 1");
-    EXPECT_THAT(rooms, ElementsAre("101|1|2|0|1|4", "102|1|0|0|0|1", "103|0|1|0|0|1", "104|0|0|0|0|0",
-                                   "201|1|0|1|0|2", "301|2|0|0|0|2"));
+    EXPECT_THAT(rooms, ElementsAre("101|1|2|0|1|4", "102|1|0|0|0|1", "103|0|1|0|0|1", "104|0|0|0|0|0", "201|1|0|1|0|2",
+                                   "301|2|0|0|0|2"));
     for (const QString& room : rooms)
-        EXPECT_EQ(room.section('|', 0, 0) + '|' + rows("SELECT " + columns + " FROM PP_INT_GET_STATUS_ATUAL_QUARTO(?)",
-                                                       {room.section('|', 0, 0).toInt()})
-                                                      .join(""),
-                  room);
+        EXPECT_EQ(
+            room.section('|', 0, 0) + '|' +
+                rows("SELECT " + columns + " FROM PP_INT_GET_STATUS_ATUAL_QUARTO(?)", {room.section('|', 0, 0).toInt()})
+                    .join(""),
+            room);
     EXPECT_THAT(rows("SELECT CD_SETOR, " + columns + " FROM PP_INT_GET_STATUS_ATUAL_SETOR ORDER BY 1"),
                 ElementsAre("3|2|3|0|1|6", "4|1|0|1|0|2", "7|2|0|0|0|2"));
     EXPECT_THAT(counts(Wards::GetPosicaoSetor(7)), ElementsAre(2, 0, 0, 0, 2));

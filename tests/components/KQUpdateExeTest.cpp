@@ -314,7 +314,7 @@ TEST_F(TakingOverTogether, TheOldProgramStaysInTheBackup)
     QDir().mkpath(path("nova"));
     QDir().mkpath(path("estacao"));
     const QString publicKey = makeKeys(path("fornecedor.chave"));
-    for (const QString& folder : {"nova", "estacao"}) {
+    for (const QString folder : {"nova", "estacao"}) {
         runAs(folder + "/KQEstoque");
         InstallationSettings::write("Atualizacao", {{"ChavePublica", publicKey}});
     }
