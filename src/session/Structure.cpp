@@ -241,7 +241,9 @@ bool Structure::BringUp()
             database && database->isConflict()
                 ? QString("Não foi possível atualizar a estrutura do banco de dados: outra estação de trabalho a "
                           "está atualizando há mais tempo do que se esperava. Entre novamente em instantes.")
-                : Format("Não foi possível atualizar a estrutura do banco de dados:\r\n'%s'", MessageOf(error)),
+                : Format("Não foi possível atualizar a estrutura do banco de dados, porque %s.\r\nO que o servidor "
+                         "respondeu está no log de erros. Entre novamente em instantes.",
+                         Reason(error)),
             Exception(MessageOf(error))};
     }
     // The box comes after the turn was let go, so that no other workstation waits for it.
