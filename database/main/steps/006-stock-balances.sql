@@ -235,9 +235,10 @@ BEGIN
     END
     UPDATE OR INSERT INTO EST_SALDO_PRODUTO (CD_PRODUTO, ATE_ANO_MES) VALUES (:CD_PRODUTO, :ULTIMO);
 END^
--- A line of the product changed in the month of that moment: what is stored from then on goes, and
--- is stored again. Storing is only a shortcut for the walk, so when it fails (another desk is storing
--- the same) the change goes through without it.
+-- A line of the product changed in the month of that moment: what is stored from then on goes. A
+-- database stays at this step only until the next ones are done, and the postings of this step store
+-- nothing, so that two desks never meet here; the walks then start from the first line, which is slower
+-- but right. The step that follows gives the storing to the readers.
 CREATE PROCEDURE PP_EST_SALDO_MUDOU (CD_PRODUTO INTEGER, MOMENTO TIMESTAMP)
 AS
 DECLARE MES INTEGER;
@@ -249,12 +250,6 @@ BEGIN
     BEGIN
         DELETE FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES >= :MES;
         UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = FN_EST_MES_ANTERIOR(:MES) WHERE CD_PRODUTO = :CD_PRODUTO;
-    END
-    BEGIN
-        EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(:CD_PRODUTO);
-        WHEN ANY DO
-        BEGIN
-        END
     END
 END^
 CREATE TRIGGER ESTMOVIQUANTIDADE_SALDO FOR ESTMOVIQUANTIDADE AFTER INSERT OR UPDATE OR DELETE
