@@ -5,6 +5,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Hourglass.h"
+#include "session/StructureFound.h"
 #include "session/Uconecta.h"
 
 #include <QDir>
@@ -89,13 +90,25 @@ QList<StructureStep> Missing(const std::set<int>& done)
 /// Why a step was not done, for the box and the log.
 struct Failure {
     QString box;
-    std::optional<Exception> logged;
+    std::shared_ptr<const Exception> logged;
 };
+
+/// For the log, with what it was doing; the engine's own words stay with a message that the client put in Portuguese.
+std::shared_ptr<const Exception> Logged(const QString& doing, const std::exception& error)
+{
+    const QString message = doing.isEmpty() ? MessageOf(error) : Format("%s: %s", doing, MessageOf(error));
+    if (const auto* database = dynamic_cast<const EDatabaseError*>(&error))
+        return std::make_shared<EDatabaseError>(message, database->ErrorCode(), database->EngineWords());
+    return std::make_shared<Exception>(message);
+}
 
 QString Reason(const std::exception& error)
 {
     const QString text = MessageOf(error);
     const auto* database = dynamic_cast<const EDatabaseError*>(&error);
+    // A repeat in the catalogue's own tables is a name that the database has already.
+    if (text.contains("on table \"RDB$"))
+        return "o banco de dados já tem algo com um dos nomes que ele cria";
     if ((database && database->isDuplicateKey()) || text.contains("duplicate value") ||
         text.contains("UNIQUE KEY constraint"))
         return "há valores repetidos onde a nova estrutura não os admite";
@@ -122,6 +135,7 @@ QString Names(const std::vector<Row>& rows)
 /// The step in a transaction of its own, with its record. Answers why it was not done.
 std::optional<Failure> Run(TSQLConnection& connection, const StructureStep& step)
 {
+    const QString doing = Format("Atualização do banco de dados, passo %d (%s)", step.number, step.title);
     try {
         Transaction transaction(connection);
         if (!step.check.isEmpty()) {
@@ -136,7 +150,8 @@ std::optional<Failure> Run(TSQLConnection& connection, const StructureStep& step
                     {}};
         }
         for (const QString& statement : step.statements)
-            transaction.executeOnce(statement);
+            if (const QString remaining = StructureFound::Remaining(transaction, statement); !remaining.isEmpty())
+                transaction.executeOnce(remaining);
         const QString record = Format("INSERT INTO %s (NR_PASSO, DS_PASSO, FL_COMPATIVEL) VALUES (?, ?, ?)", Record);
         const Args values{step.number, step.title, step.earlierProgramsKeepWorking ? "T" : "F"};
         if (makesTheRecord(step)) {
@@ -149,6 +164,13 @@ std::optional<Failure> Run(TSQLConnection& connection, const StructureStep& step
             transaction.commit();
         }
         return {};
+    } catch (const EStructureDiffers& differs) {
+        return Failure{
+            Format("Não foi possível atualizar a estrutura do banco de dados: o passo %d (%s) não pode ser feito, "
+                   "porque o banco de dados já tem %s, diferente do que ele faz.\r\nNada foi alterado por ele, e a "
+                   "diferença está no log de erros. Resolva-a e entre no sistema novamente.",
+                   step.number, step.title, differs.object()),
+            Logged(doing, differs)};
     } catch (const std::exception& error) {
         return Failure{
             Format("Não foi possível atualizar a estrutura do banco de dados: o passo %d (%s) falhou, porque "
@@ -156,8 +178,7 @@ std::optional<Failure> Run(TSQLConnection& connection, const StructureStep& step
                    "de erros. O sistema poderá ser usado quando a atualização terminar: resolva a causa e "
                    "entre novamente.",
                    step.number, step.title, Reason(error)),
-            Exception(
-                Format("Atualização do banco de dados, passo %d (%s): %s", step.number, step.title, MessageOf(error)))};
+            Logged(doing, error)};
     }
 }
 
@@ -244,7 +265,7 @@ bool Structure::BringUp()
                 : Format("Não foi possível atualizar a estrutura do banco de dados, porque %s.\r\nO que o servidor "
                          "respondeu está no log de erros. Entre novamente em instantes.",
                          Reason(error)),
-            Exception(MessageOf(error))};
+            Logged({}, error)};
     }
     // The box comes after the turn was let go, so that no other workstation waits for it.
     if (!failure)

@@ -57,15 +57,19 @@ QString Lacking(const QStringList& extract, const QStringList& other)
     return lacking.join('\n');
 }
 
+/// The version whose database most tests start from: the first whose structure was recorded.
+constexpr auto First = "f05cb91";
+
+/// A hospital whose database an earlier version made, from that version's scripts (earlier/VERSION).
 class EarlierDatabaseTest : public DatabaseTest {
 protected:
-    EarlierDatabaseTest() : DatabaseTest("earlier") {}
+    explicit EarlierDatabaseTest(const QString& version = First) : DatabaseTest("earlier-" + version) {}
 };
 
-/// A hospital whose database was made before its structure was recorded, and a module program about to start on it.
+/// That hospital, and a module program about to start on it.
 class StructureTest : public WithWindows<EarlierDatabaseTest> {
 protected:
-    StructureTest()
+    explicit StructureTest(const QString& version = First) : WithWindows(version)
     {
         window->TimerConexao->stop();
         window->Show();
@@ -95,8 +99,24 @@ protected:
         EXPECT_EQ(window->connections, connections);
     }
 
-    /// Every row of every table, by the columns that the earlier structure gave it; not the workstations' logons,
-    /// which a login replaces, nor the row of CONFIG_SISTEMA that the steps take their turn at.
+    bool has(const QString& table, const QString& column = {})
+    {
+        return count("RDB$RELATION_FIELDS",
+                     Format("RDB$RELATION_NAME = '%s'%s", table,
+                            column.isEmpty() ? QString() : Format(" AND RDB$FIELD_NAME = '%s'", column))) > 0;
+    }
+
+    /// The steps recorded, with when each was done.
+    QStringList recorded()
+    {
+        return has("GLO_ESTRUTURA") ? rows("SELECT NR_PASSO, DS_PASSO, FL_COMPATIVEL, DT_PASSO FROM GLO_ESTRUTURA"
+                                           " ORDER BY NR_PASSO")
+                                    : QStringList();
+    }
+
+    /// Every row of every table, by the columns that the earlier structure gave it; not the workstations' logons and
+    /// the lock that a login writes them under, the row of CONFIG_SISTEMA that the steps take their turn at, nor the
+    /// tables in `apart`.
     QStringList contents()
     {
         if (columns_.isEmpty())
@@ -108,60 +128,155 @@ protected:
                 columns_[row.section('|', 0, 0)] << row.section('|', 1, 1);
         QStringList all;
         for (const auto& [table, names] : columns_.asKeyValueRange()) {
+            if (apart.contains(table))
+                continue;
+            static const QHash<QString, QString> besides{{"CONFIG_SISTEMA", "TABELA <> 'GLO_ESTRUTURA'"},
+                                                         {"GLO_BLOQUEIO", "NM_DONO <> 'LOGON'"}};
             QStringList these = rows(Format("SELECT '%s', %s FROM %s WHERE %s", table, names.join(", "), table,
-                                            table == "CONFIG_SISTEMA" ? "TABELA <> 'GLO_ESTRUTURA'" : "1 = 1"));
+                                            besides.value(table, "1 = 1")));
             these.sort();
             all << these;
         }
         return all;
     }
 
+    /// A database made from today's scripts has the same structure. The program must have let go of the database.
+    void expectTodaysStructure()
+    {
+        const TDatabaseParams today = copyDatabase("sample");
+        const QStringList upgraded = Extract(database);
+        const QStringList made = Extract(today);
+        // Every change of the scripts needs its step: this is where a missing one shows.
+        EXPECT_TRUE(upgraded == made) << "Only in a database made from today's scripts:\n"
+                                      << Lacking(made, upgraded).toStdString()
+                                      << "\n\nOnly in one brought up by the steps:\n"
+                                      << Lacking(upgraded, made).toStdString()
+                                      << "\n\n(when both are empty, the lines are in another order)";
+    }
+
+    /// No scratch object of the comparisons outlived them.
+    void expectNoScratch()
+    {
+        for (const char* catalogue : {"RDB$RELATIONS WHERE RDB$RELATION_NAME", "RDB$INDICES WHERE RDB$INDEX_NAME",
+                                      "RDB$FIELDS WHERE RDB$FIELD_NAME",
+                                      "RDB$RELATION_CONSTRAINTS WHERE"
+                                      " RDB$CONSTRAINT_NAME"})
+            EXPECT_THAT(rows(Format("SELECT 1 FROM %s STARTING WITH 'KQ$'", catalogue)), IsEmpty()) << catalogue;
+    }
+
+    QSet<QString> apart{"GLO_ESTRUTURA"};
     TfrmPrincipal* window = CreateForm<TfrmPrincipal>(nullptr);
 
 private:
     QMap<QString, QStringList> columns_;
 };
 
-TEST_F(StructureTest, TheFirstLoginBringsItToTodaysStructureAndKeepsItsData)
-{
+/// A little of what a hospital keeps, added where its version has the table and the column.
+struct Kept {
+    const char* table;
+    const char* column;
+    const char* statement;
+};
+constexpr Kept Little[] = {
     // Two payables without a number of one supplier, which the new key must tell apart, and one with.
-    for (int id = 901; id <= 903; ++id)
-        insert("FIN_PAGAMENTO", {{"ID", id},
-                                 {"CD_FORNECEDOR", 7},
-                                 {"NR_DOCUMENTO", id == 903 ? QVariant("NF-1") : QVariant()},
-                                 {"VL_DOCUMENTO", id}});
+    {"FIN_PAGAMENTO", "", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (901, 7, 901)"},
+    {"FIN_PAGAMENTO", "", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (902, 7, 902)"},
+    {"FIN_PAGAMENTO", "",
+     "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, NR_DOCUMENTO, VL_DOCUMENTO) VALUES (903, 7, 'NF-1', 903)"},
+    {"VERSAO_SISTEMA", "PROGRAMA",
+     "INSERT INTO VERSAO_SISTEMA (CD_SISTEMA, NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD, PROGRAMA, ASSINATURA)"
+     " VALUES (9, 2, 1, 0, 17, x'4B51', x'0102')"},
+    {"GLO_BLOQUEIO", "", "INSERT INTO GLO_BLOQUEIO (NM_DONO, DS_CHAVE) VALUES ('PA_FATURAMENTO_BPA', '202503')"},
+    {"PA_FATURAMENTO_BPA_ATENDIMENTO", "", "INSERT INTO PA_FATURAMENTO_BPA_ATENDIMENTO VALUES ('202503', 1)"},
+    {"EST_SALDO_PRODUTO", "", "INSERT INTO EST_SALDO_PRODUTO (CD_PRODUTO, ATE_ANO_MES) VALUES (900, 202502)"},
+    {"EST_SALDO_MENSAL", "",
+     "INSERT INTO EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES, QUANTIDADE_TOTAL, MEDIA, MOVIMENTOU)"
+     " VALUES (900, 0, 202502, 12, 3.5, 'T')"},
+    {"EST_SALDO_MUDANCA", "",
+     "INSERT INTO EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES, CD_TRANSACAO) VALUES (900, 202503, 7)"},
+};
+
+/// The stock months that a version before the many desks' step stored, which that step drops.
+const QStringList StoredMonths{"EST_SALDO_MENSAL", "EST_SALDO_PRODUTO"};
+constexpr int ManyDesksStep = 11;
+
+/// A version that made its databases with another structure: its commit, and the step at which the version before
+/// this one, which stopped at the first step that found its work done, left it.
+struct Version {
+    const char* commit;
+    int leftAt = 0;
+};
+
+std::string NameOf(const testing::TestParamInfo<Version>& info)
+{
+    return info.param.commit + (info.param.leftAt ? "_left_at_step_" + std::to_string(info.param.leftAt) : "");
+}
+
+void PrintTo(const Version& version, std::ostream* out)
+{
+    *out << version.commit;
+}
+
+class EveryEarlierVersionTest : public StructureTest, public testing::WithParamInterface<Version> {
+protected:
+    EveryEarlierVersionTest() : StructureTest(GetParam().commit)
+    {
+        for (const Kept& row : Little)
+            if (has(row.table, row.column))
+                sql(row.statement);
+        // The first step commits apart from its record, and so did the version before.
+        for (int done = 1; done < GetParam().leftAt; ++done) {
+            const StructureStep& step = Structure::Steps().at(done - 1);
+            for (const QString& statement : step.statements)
+                sql(statement);
+            sql("INSERT INTO GLO_ESTRUTURA (NR_PASSO, DS_PASSO, FL_COMPATIVEL) VALUES (?, ?, ?)",
+                {step.number, step.title, step.earlierProgramsKeepWorking ? "T" : "F"});
+        }
+    }
+};
+
+TEST_P(EveryEarlierVersionTest, TheFirstLoginBringsItToTodaysStructureAndKeepsItsRows)
+{
+    const QStringList steps = recorded();
+    const bool dropsMonths = std::ranges::none_of(
+        steps, [](const QString& step) { return step.section('|', 0, 0).toInt() == ManyDesksStep; });
+    if (dropsMonths)
+        for (const QString& table : StoredMonths)
+            apart << table;
     const QStringList before = contents();
     ASSERT_GT(before.size(), 500);
 
     ASSERT_TRUE(logIn());
     EXPECT_THAT(boxes.takeTexts(), IsEmpty());
     EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
-    EXPECT_EQ(contents(), before);
+    EXPECT_THAT(recorded(), testing::IsSupersetOf(steps));
+    const QStringList after = contents();
+    EXPECT_TRUE(after == before) << "Lost:\n"
+                                 << Lacking(before, after).toStdString() << "\nGained:\n"
+                                 << Lacking(after, before).toStdString();
+    if (dropsMonths)
+        for (const QString& table : StoredMonths)
+            EXPECT_EQ(count(table), 0) << table.toStdString();
     EXPECT_THAT(rows("SELECT ID, ID_SEM_NUMERO FROM FIN_PAGAMENTO WHERE ID > 900 ORDER BY 1"),
                 ElementsAre("901|901", "902|902", "903|0"));
     EXPECT_THROW(insert("FIN_PAGAMENTO", {{"CD_FORNECEDOR", 7}, {"NR_DOCUMENTO", "NF-1"}}), EDatabaseError);
 
     // Later logins find nothing to do.
-    const QStringList recorded = rows("SELECT NR_PASSO, DS_PASSO, FL_COMPATIVEL, DT_PASSO FROM GLO_ESTRUTURA");
+    const QStringList now = recorded();
     ASSERT_TRUE(logIn());
-    EXPECT_EQ(rows("SELECT NR_PASSO, DS_PASSO, FL_COMPATIVEL, DT_PASSO FROM GLO_ESTRUTURA"), recorded);
+    EXPECT_EQ(recorded(), now);
 
-    // A database made from today's scripts has the same structure, and records the same steps.
     window->Free();
     conecta.SQLCnPrincipal->Close();
-    const TDatabaseParams today = copyDatabase("sample");
-    const QStringList upgraded = Extract(database);
-    const QStringList made = Extract(today);
-    // Every change of the scripts needs its step: this is where a missing one shows.
-    EXPECT_TRUE(upgraded == made) << "Only in a database made from today's scripts:\n"
-                                  << Lacking(made, upgraded).toStdString()
-                                  << "\n\nOnly in one brought up by the steps:\n"
-                                  << Lacking(upgraded, made).toStdString()
-                                  << "\n\n(when both are empty, the lines are in another order)";
-    TKQCprInfo::write("Principal", today);
-    EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
+    expectTodaysStructure();
+    expectNoScratch();
     conecta.SQLCnPrincipal->Close();
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryEarlierVersionTest,
+                         testing::Values(Version{"f05cb91"}, Version{"0005cd9"}, Version{"0812761"},
+                                         Version{"0812761", 2}, Version{"da45636"}, Version{"e3d5578"}),
+                         NameOf);
 
 TEST_F(StructureTest, FourDesksLoggingInAtOnceBringItUpOnceAndAllGoIn)
 {
@@ -206,23 +321,214 @@ TEST_F(StructureTest, RepeatedDocumentsKeepTheirKeyOutAreNamedAndThenTheRestGoes
     EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
 }
 
-TEST_F(StructureTest, AStepThatFailsStopsTheRestSaysWhichAndLogsTheServersWords)
+/// Something made by hand under a name that a step makes, and not as the step makes it.
+struct MadeByHand {
+    const char* what;
+    QStringList made;
+    int step;
+    const char* object;
+    /// In the error log, what the database has and what the step makes.
+    QStringList found, made_by_step;
+    QStringList undo;
+};
+
+void PrintTo(const MadeByHand& hand, std::ostream* out)
 {
-    sql("CREATE TABLE EST_SALDO_PRODUTO (CD_PRODUTO INTEGER)"); // made by hand, as the sixth step would
+    *out << hand.what;
+}
+
+class MadeByHandTest : public StructureTest, public testing::WithParamInterface<MadeByHand> {};
+
+TEST_P(MadeByHandTest, TheStepThatMakesItIsRefusedNamingItAndChangesNothing)
+{
+    const MadeByHand& hand = GetParam();
+    for (const QString& statement : hand.made)
+        sql(statement);
+    const QString structure = "SELECT RDB$RELATION_NAME, RDB$FIELD_NAME, RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS"
+                              " ORDER BY 1, 2";
 
     startWithoutLogin();
     EXPECT_THAT(boxes.takeTexts(),
-                ElementsAre(AllOf(Has("Erro na atualização do banco de dados: Não foi possível atualizar a "
-                                      "estrutura do banco de dados: o passo 6 (saldos de estoque guardados por "
-                                      "mês) falhou, porque o servidor do banco de dados recusou a alteração.\r\n"
-                                      "Os passos anteriores a ele estão feitos"),
+                ElementsAre(Format("Erro na atualização do banco de dados: Não foi possível atualizar a estrutura do "
+                                   "banco de dados: o passo %d (%s) não pode ser feito, porque o banco de dados já "
+                                   "tem %s, diferente do que ele faz.\r\nNada foi alterado por ele, e a diferença "
+                                   "está no log de erros. Resolva-a e entre no sistema novamente.",
+                                   hand.step, Structure::Steps().at(hand.step - 1).title, hand.object)));
+    const QString logged = log();
+    EXPECT_THAT(logged, Has(Format("Atualização do banco de dados, passo %d", hand.step)));
+    for (const QString& line : hand.found + hand.made_by_step)
+        EXPECT_THAT(logged, Has("\n  " + line + "\n"));
+    EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, hand.step - 1)));
+    const QStringList unchanged = rows(structure);
+    expectNoScratch();
+
+    for (const QString& statement : hand.undo)
+        sql(statement);
+    ASSERT_TRUE(logIn());
+    EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
+    EXPECT_NE(rows(structure), unchanged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MadeByHandTest,
+    testing::Values(MadeByHand{"table",
+                               {"CREATE TABLE EST_SALDO_PRODUTO (CD_PRODUTO INTEGER)"},
+                               6,
+                               "a tabela EST_SALDO_PRODUTO",
+                               {"TABLE", "CD_PRODUTO INTEGER"},
+                               {"CD_PRODUTO INTEGER NOT NULL", "ATE_ANO_MES INTEGER NOT NULL",
+                                "PRIMARY KEY (CD_PRODUTO)"},
+                               {"DROP TABLE EST_SALDO_PRODUTO"}},
+                    MadeByHand{"column",
+                               {"ALTER TABLE VERSAO_SISTEMA ADD PROGRAMA VARCHAR(100)"},
+                               3,
+                               "a coluna PROGRAMA da tabela VERSAO_SISTEMA",
+                               {"PROGRAMA VARCHAR(100) (conjunto de caracteres 53)"},
+                               {"PROGRAMA BLOB SUB_TYPE 0 (segmento 80)"},
+                               {"ALTER TABLE VERSAO_SISTEMA DROP PROGRAMA"}},
+                    // As a version between had it, before payables without a number were told apart.
+                    MadeByHand{"key",
+                               {"DROP INDEX IX_FIN_PAGAMENTO_DOCUMENTO",
+                                "ALTER TABLE FIN_PAGAMENTO ADD CONSTRAINT UQ_FIN_PAGAMENTO_DOCUMENTO"
+                                " UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO)"},
+                               9,
+                               "a chave única UQ_FIN_PAGAMENTO_DOCUMENTO da tabela FIN_PAGAMENTO",
+                               {"UQ_FIN_PAGAMENTO_DOCUMENTO: UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO)"},
+                               {"UQ_FIN_PAGAMENTO_DOCUMENTO: UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO, ID_SEM_NUMERO)"},
+                               {"ALTER TABLE FIN_PAGAMENTO DROP CONSTRAINT UQ_FIN_PAGAMENTO_DOCUMENTO"}},
+                    MadeByHand{"index",
+                               {"CREATE TABLE EST_SALDO_MUDANCA (CD_PRODUTO INTEGER NOT NULL, ANO_MES INTEGER NOT NULL,"
+                                " CD_TRANSACAO BIGINT NOT NULL)",
+                                "CREATE INDEX IX_EST_SALDO_MUDANCA_PRODUTO ON EST_SALDO_MUDANCA (CD_PRODUTO)"},
+                               11,
+                               "o índice IX_EST_SALDO_MUDANCA_PRODUTO",
+                               {"CD_PRODUTO"},
+                               {"CD_PRODUTO, ANO_MES"},
+                               {"DROP INDEX IX_EST_SALDO_MUDANCA_PRODUTO"}}),
+    [](const testing::TestParamInfo<MadeByHand>& info) { return std::string(info.param.what); });
+
+/// The hospital of the version just before the steps.
+class BeforeTheStepsTest : public StructureTest {
+protected:
+    BeforeTheStepsTest() : StructureTest("0812761") {}
+};
+
+TEST_F(BeforeTheStepsTest, AStepThatTheEngineRefusesStopsTheRestSaysWhichAndLogsTheEnginesWords)
+{
+    // Another workstation holds a month that the many desks' step drops. The client tells a wait that ends so in
+    // Portuguese, and keeps the engine's words for the log.
+    sql("INSERT INTO EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES) VALUES (900, 0, 202502)");
+    conecta.SQLCnPrincipal->DefaultParams.set("LockTimeout", "1");
+    const auto other = otherWorkstation();
+    std::optional<UnitOfWork> held(std::in_place, *other);
+    other->execute("UPDATE EST_SALDO_MENSAL SET MEDIA = 1");
+    const QString title = Structure::Steps().at(ManyDesksStep - 1).title;
+
+    startWithoutLogin();
+    EXPECT_THAT(boxes.takeTexts(),
+                ElementsAre(AllOf(Has(Format("o passo %d (%s) falhou, porque outra estação de trabalho está alterando "
+                                             "os registros que ele altera.\r\nOs passos anteriores a ele estão feitos",
+                                             ManyDesksStep, title)),
                                   Has("está no log de erros"))));
-    EXPECT_THAT(log(), AllOf(Has("Atualização do banco de dados, passo 6 (saldos de estoque guardados por mês)"),
-                             Has("EST_SALDO_PRODUTO"), Has("exists")));
-    EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, 5)));
-    // Nothing of the step stayed.
-    EXPECT_EQ(count("RDB$RELATIONS", "RDB$RELATION_NAME = 'EST_SALDO_MENSAL'"), 0);
-    EXPECT_EQ(count("RDB$TRIGGERS", "RDB$TRIGGER_NAME = 'ESTMOVIMENTOS_SALDO'"), 0);
+    EXPECT_THAT(log(), AllOf(Has(Format("Atualização do banco de dados, passo %d (%s): %s (", ManyDesksStep, title,
+                                        LockTimeoutText)),
+                             Has("concurrent")));
+    EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, ManyDesksStep - 1)));
+
+    held.reset();
+    ASSERT_TRUE(logIn());
+    EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
+    EXPECT_EQ(count("EST_SALDO_MENSAL"), 0);
+}
+
+/// Rows that a step's new key refuses, though some of their columns are NULL.
+struct Repeats {
+    const char* what;
+    QList<QList<std::pair<QString, QVariant>>> rows;
+    const char* table;
+    int step;
+    const char* named;
+};
+
+void PrintTo(const Repeats& repeats, std::ostream* out)
+{
+    *out << repeats.what;
+}
+
+class RepeatsTest : public StructureTest, public testing::WithParamInterface<Repeats> {};
+
+TEST_P(RepeatsTest, AreNamedAndKeepTheStepOutUntilTheyAreMended)
+{
+    const Repeats& repeats = GetParam();
+    for (const auto& row : repeats.rows)
+        insert(repeats.table, row);
+    const StructureStep& step = Structure::Steps().at(repeats.step - 1);
+
+    startWithoutLogin();
+    EXPECT_THAT(boxes.takeTexts(),
+                ElementsAre(Format("Erro na atualização do banco de dados: Não foi possível atualizar a estrutura do "
+                                   "banco de dados: o passo %d (%s) não pode ser feito enquanto houver %s: %s.\r\n"
+                                   "Nada foi alterado por ele. Corrija esses registros e entre no sistema novamente.",
+                                   step.number, step.title, step.preventedBy, repeats.named)));
+    EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, step.number - 1)));
+
+    sql(Format("DELETE FROM %s WHERE ID = (SELECT MAX(ID) FROM %s)", repeats.table, repeats.table));
+    ASSERT_TRUE(logIn());
+    EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RepeatsTest,
+    testing::Values(
+        Repeats{"payables_without_supplier",
+                {{{"NR_DOCUMENTO", "NF-77"}, {"VL_DOCUMENTO", 10}}, {{"NR_DOCUMENTO", "NF-77"}, {"VL_DOCUMENTO", 20}}},
+                "FIN_PAGAMENTO",
+                9,
+                "NF-77 (sem fornecedor)"},
+        Repeats{"cheques_without_branch_digit",
+                {{{"NR_CHEQUE", "000123"}, {"CD_BANCO", 1}, {"AGENCIA", "1234"}, {"CONTA", "5678"}, {"DV_CONTA", "9"}},
+                 {{"NR_CHEQUE", "000123"}, {"CD_BANCO", 1}, {"AGENCIA", "1234"}, {"CONTA", "5678"}, {"DV_CONTA", "9"}}},
+                "FIN_CHEQUES",
+                10,
+                "000123 (banco 1, agência 1234, conta 5678-9)"}),
+    [](const testing::TestParamInfo<Repeats>& info) { return std::string(info.param.what); });
+
+TEST_F(StructureTest, TheChequesThatTheStepNamesAreThoseThatItsKeyRefuses)
+{
+    const QStringList key{"NR_CHEQUE", "CD_BANCO", "AGENCIA", "DV_AGENCIA", "CONTA", "DV_CONTA"};
+    const QVariantList full{"000123", 1, "1234", "5", "5678", "9"};
+    const StructureStep& step = Structure::Steps().at(9);
+    ASSERT_THAT(step.check, Has("FROM FIN_CHEQUES"));
+    // Two cheques each: the second is the first with these columns NULL, or with these values.
+    const QList<std::pair<QVariantList, QVariantList>> pairs{
+        {full, full},
+        {{"000123", 1, "1234", {}, "5678", "9"}, {"000123", 1, "1234", {}, "5678", "9"}},
+        {{"000123", {}, {}, {}, {}, {}}, {"000123", {}, {}, {}, {}, {}}},
+        {{{}, {}, {}, {}, {}, {}}, {{}, {}, {}, {}, {}, {}}},
+        {{"000123", 1, "1234", {}, "5678", "9"}, {"000123", 1, "1234", "", "5678", "9"}},
+        {full, {"000123", 1, "1234", "5", "5679", "9"}},
+    };
+    for (qsizetype at = 0; at < pairs.size(); ++at) {
+        const auto& [first, second] = pairs[at];
+        sql("DELETE FROM FIN_CHEQUES");
+        for (const QVariantList& cheque : {first, second}) {
+            QList<std::pair<QString, QVariant>> columns;
+            for (qsizetype column = 0; column < key.size(); ++column)
+                columns.append({key[column], cheque[column]});
+            insert("FIN_CHEQUES", columns);
+        }
+        const bool named = !rows(step.check).isEmpty();
+        bool refused = false;
+        try {
+            Transaction keyed(*conecta.SQLCnPrincipal);
+            keyed.executeOnce(Format("ALTER TABLE FIN_CHEQUES ADD CONSTRAINT UQ_TESTE UNIQUE (%s)", key.join(", ")));
+            keyed.commit();
+            sql("ALTER TABLE FIN_CHEQUES DROP CONSTRAINT UQ_TESTE");
+        } catch (const EDatabaseError&) {
+            refused = true;
+        }
+        EXPECT_EQ(named, refused) << "pair " << at;
+    }
 }
 
 TEST_F(StructureTest, AWorkstationThatNeverGetsItsTurnChangesNothingAndSaysSo)

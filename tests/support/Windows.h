@@ -56,6 +56,7 @@ void FreeAllForms();
 template <typename Fixture>
 class WithWindows : public Fixture {
 protected:
+    using Fixture::Fixture;
     ~WithWindows() override { FreeAllForms(); }
 
     /// Creates the window as a module program would, under a bare main window unless the test has opened one.

@@ -1,8 +1,11 @@
 -- Title: número de documento único por fornecedor nas contas a pagar
 -- Earlier programs: keep working
 -- Prevented by: documentos a pagar com o mesmo número e fornecedor
-SELECT NR_DOCUMENTO || ' (fornecedor ' || CD_FORNECEDOR || ')' FROM FIN_PAGAMENTO
-WHERE NR_DOCUMENTO IS NOT NULL AND CD_FORNECEDOR IS NOT NULL
+-- The key takes two rows for equal when they agree in every column, NULL with NULL, unless all three are NULL. A row
+-- without a number is told apart by its ID; those with one agree in ID_SEM_NUMERO (0), so they repeat when number and
+-- supplier agree, a missing supplier with a missing one.
+SELECT NR_DOCUMENTO || COALESCE(' (fornecedor ' || CD_FORNECEDOR || ')', ' (sem fornecedor)') FROM FIN_PAGAMENTO
+WHERE NR_DOCUMENTO IS NOT NULL
 GROUP BY NR_DOCUMENTO, CD_FORNECEDOR HAVING COUNT(*) > 1
 ORDER BY NR_DOCUMENTO, CD_FORNECEDOR;
 -- The column is new; its trigger fills it for every row that is written.

@@ -1,11 +1,14 @@
 -- Title: cheque único por número, banco, agência e conta
 -- Earlier programs: keep working
 -- Prevented by: cheques repetidos
-SELECT NR_CHEQUE || ' (banco ' || CD_BANCO || ', agência ' || AGENCIA || IIF(DV_AGENCIA = '', '', '-' || DV_AGENCIA)
-       || ', conta ' || CONTA || IIF(DV_CONTA = '', '', '-' || DV_CONTA) || ')'
+-- The key takes two cheques for equal when they agree in every column, NULL with NULL; only those NULL in all six
+-- are let through.
+SELECT COALESCE(NR_CHEQUE, 'sem número') || ' (banco ' || COALESCE(CAST(CD_BANCO AS VARCHAR(11)), 'nenhum')
+       || ', agência ' || COALESCE(AGENCIA, 'nenhuma') || IIF(COALESCE(DV_AGENCIA, '') = '', '', '-' || DV_AGENCIA)
+       || ', conta ' || COALESCE(CONTA, 'nenhuma') || IIF(COALESCE(DV_CONTA, '') = '', '', '-' || DV_CONTA) || ')'
 FROM FIN_CHEQUES
-WHERE NR_CHEQUE IS NOT NULL AND CD_BANCO IS NOT NULL AND AGENCIA IS NOT NULL AND DV_AGENCIA IS NOT NULL
-  AND CONTA IS NOT NULL AND DV_CONTA IS NOT NULL
+WHERE NR_CHEQUE IS NOT NULL OR CD_BANCO IS NOT NULL OR AGENCIA IS NOT NULL OR DV_AGENCIA IS NOT NULL
+   OR CONTA IS NOT NULL OR DV_CONTA IS NOT NULL
 GROUP BY NR_CHEQUE, CD_BANCO, AGENCIA, DV_AGENCIA, CONTA, DV_CONTA HAVING COUNT(*) > 1
 ORDER BY NR_CHEQUE, CD_BANCO, AGENCIA, DV_AGENCIA, CONTA, DV_CONTA;
 DROP INDEX IX_FIN_CHEQUES_NUMERO;
