@@ -29,9 +29,10 @@ public:
     static const QList<StructureStep>& Steps();
 
     /// Brings the main database up to the package's structure. One workstation does it while the others wait their
-    /// turn and then find it done; each step commits with its record, or not at all. A step that fails stops the rest
-    /// and is told in a box, in Portuguese, after the turn was let go; the engine's words go to the error log. Answers
-    /// whether the database now has every step.
+    /// turn and then find it done; each step commits with its record, or not at all, and takes as done what an
+    /// earlier version already made of it (StructureFound). A step that fails, or finds something of its own names
+    /// made otherwise, stops the rest and is told in a box, in Portuguese, after the turn was let go; the engine's
+    /// words, or what differs, go to the error log. Answers whether the database now has every step.
     static bool BringUp();
     /// False, after a box, when the database has had a step that this package does not know and that earlier programs
     /// cannot work after.

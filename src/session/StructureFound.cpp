@@ -146,7 +146,6 @@ public:
         originals_[scratch] = name;
         return scratch;
     }
-    QString original(const QString& scratch) const { return originals_.value(scratch, scratch); }
     /// The lines with each scratch name written as the name that it stands for.
     QStringList originals(QStringList lines) const
     {
@@ -272,7 +271,6 @@ struct Constraint {
     QString body;
 
     QString line() const { return name.isEmpty() ? body : name + ": " + body; }
-    bool operator==(const Constraint&) const = default;
 };
 
 QString NamedOrEmpty(const QString& name)
@@ -329,7 +327,7 @@ QStringList LinesOf(const QList<Constraint>& constraints)
 }
 
 /// Made under scratch names, the table is described by the names that they stand for.
-QStringList TableOf(Transaction& transaction, const QString& table, const ScratchWork* scratch = nullptr)
+QStringList TableOf(Transaction& transaction, const QString& table, const ScratchWork* scratch)
 {
     static const QHash<int, QString> kinds{{0, "TABLE"},
                                            {1, "VIEW"},
@@ -349,7 +347,7 @@ QStringList TableOf(Transaction& transaction, const QString& table, const Scratc
     return QStringList{kinds.value(kind, Format("tipo %d", kind))} << ColumnsOf(transaction, table) << constraints;
 }
 
-QStringList IndexOf(Transaction& transaction, const QString& index)
+QStringList IndexOf(Transaction& transaction, const QString& index, const ScratchWork*)
 {
     return Lines(transaction,
                  "SELECT TRIM(I.RDB$RELATION_NAME), COALESCE(I.RDB$UNIQUE_FLAG, 0), COALESCE(I.RDB$INDEX_TYPE, 0),"
@@ -360,7 +358,7 @@ QStringList IndexOf(Transaction& transaction, const QString& index)
            << SegmentsOf(transaction, index);
 }
 
-QStringList DomainOf(Transaction& transaction, const QString& domain)
+QStringList DomainOf(Transaction& transaction, const QString& domain, const ScratchWork*)
 {
     QStringList lines;
     for (const Row& row :
@@ -409,16 +407,20 @@ QString ConstraintWords(const QString& type)
     return "a verificação";
 }
 
-/// A CREATE TABLE that finds its table.
-void CheckTable(Transaction& transaction, const Matched& statement, const QString& text)
+using Describer = QStringList (*)(Transaction&, const QString& name, const ScratchWork*);
+
+/// A statement that makes an object whose name the database has: what it makes under scratch names is described as
+/// the object found is, and compared.
+void CompareRemade(Transaction& transaction, const QString& statement, const Matched& matched, int name,
+                   const QString& object, Describer describe)
 {
-    const QString table = statement.name(2);
+    const QString found = matched.name(name);
     ScratchWork scratch(transaction);
-    const QString name = scratch.rename(table);
-    scratch.make(text.left(statement.start(2)) + name + Renamed(text.mid(statement.end(2)), scratch));
-    const QStringList made = TableOf(transaction, name, &scratch);
+    const QString renamed = scratch.rename(found);
+    scratch.make(statement.left(matched.start(name)) + renamed + Renamed(statement.mid(matched.end(name)), scratch));
+    const QStringList made = describe(transaction, renamed, &scratch);
     scratch.undo();
-    CompareOrRefuse("a tabela " + table, TableOf(transaction, table), made);
+    CompareOrRefuse(object + ' ' + found, describe(transaction, found, nullptr), made);
 }
 
 /// Whether the table has the constraint that a clause of ALTER TABLE adds. The clause is compared as the catalogue
@@ -564,33 +566,20 @@ QString StructureFound::Remaining(Transaction& transaction, const QString& state
     };
 
     if (const Matched table(createTable, statement); table) {
-        if (exists("TABLE", table.name(2)))
-            CheckTable(transaction, table, statement);
-        else
+        if (!exists("TABLE", table.name(2)))
             return statement;
+        CompareRemade(transaction, statement, table, 2, "a tabela", TableOf);
     } else if (const Matched alter(alterTable, statement); alter) {
         return exists("TABLE", alter.name(1)) ? RemainingAlter(transaction, alter.name(1), statement, alter.start(2))
                                               : statement;
     } else if (const Matched index(createIndex, statement); index) {
-        const QString name = index.name(1);
-        if (!exists("INDEX", name))
+        if (!exists("INDEX", index.name(1)))
             return statement;
-        ScratchWork scratch(transaction);
-        const QString renamed = scratch.rename(name);
-        scratch.make(statement.left(index.start(1)) + renamed + statement.mid(index.end(1)));
-        const QStringList made = IndexOf(transaction, renamed);
-        scratch.undo();
-        CompareOrRefuse("o índice " + name, IndexOf(transaction, name), made);
+        CompareRemade(transaction, statement, index, 1, "o índice", IndexOf);
     } else if (const Matched domain(createDomain, statement); domain) {
-        const QString name = domain.name(1);
-        if (!exists("DOMAIN", name))
+        if (!exists("DOMAIN", domain.name(1)))
             return statement;
-        ScratchWork scratch(transaction);
-        const QString renamed = scratch.rename(name);
-        scratch.make(statement.left(domain.start(1)) + renamed + statement.mid(domain.end(1)));
-        const QStringList made = DomainOf(transaction, renamed);
-        scratch.undo();
-        CompareOrRefuse("o domínio " + name, DomainOf(transaction, name), made);
+        CompareRemade(transaction, statement, domain, 1, "o domínio", DomainOf);
     } else if (const Matched generator(createGenerator, statement); generator) {
         if (!exists("GENERATOR", generator.name(1)))
             return statement;
