@@ -241,8 +241,7 @@ TEST_P(EveryEarlierVersionTest, TheFirstLoginBringsItToTodaysStructureAndKeepsIt
     const bool dropsMonths = std::ranges::none_of(
         steps, [](const QString& step) { return step.section('|', 0, 0).toInt() == ManyDesksStep; });
     if (dropsMonths)
-        for (const QString& table : StoredMonths)
-            apart << table;
+        apart.unite(QSet<QString>(StoredMonths.begin(), StoredMonths.end()));
     const QStringList before = contents();
     ASSERT_GT(before.size(), 500);
 
@@ -254,9 +253,10 @@ TEST_P(EveryEarlierVersionTest, TheFirstLoginBringsItToTodaysStructureAndKeepsIt
     EXPECT_TRUE(after == before) << "Lost:\n"
                                  << Lacking(before, after).toStdString() << "\nGained:\n"
                                  << Lacking(after, before).toStdString();
-    if (dropsMonths)
-        for (const QString& table : StoredMonths)
+    for (const QString& table : StoredMonths)
+        if (dropsMonths) {
             EXPECT_EQ(count(table), 0) << table.toStdString();
+        }
     EXPECT_THAT(rows("SELECT ID, ID_SEM_NUMERO FROM FIN_PAGAMENTO WHERE ID > 900 ORDER BY 1"),
                 ElementsAre("901|901", "902|902", "903|0"));
     EXPECT_THROW(insert("FIN_PAGAMENTO", {{"CD_FORNECEDOR", 7}, {"NR_DOCUMENTO", "NF-1"}}), EDatabaseError);
