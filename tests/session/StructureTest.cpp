@@ -328,7 +328,9 @@ struct MadeByHand {
     int step;
     const char* object;
     /// In the error log, what the database has and what the step makes.
-    QStringList found, made_by_step;
+    QStringList found, madeByStep;
+    /// Something else that the step makes, which must not stay: a query that then answers nothing.
+    const char* undone;
     QStringList undo;
 };
 
@@ -344,8 +346,6 @@ TEST_P(MadeByHandTest, TheStepThatMakesItIsRefusedNamingItAndChangesNothing)
     const MadeByHand& hand = GetParam();
     for (const QString& statement : hand.made)
         sql(statement);
-    const QString structure = "SELECT RDB$RELATION_NAME, RDB$FIELD_NAME, RDB$FIELD_SOURCE FROM RDB$RELATION_FIELDS"
-                              " ORDER BY 1, 2";
 
     startWithoutLogin();
     EXPECT_THAT(boxes.takeTexts(),
@@ -356,17 +356,16 @@ TEST_P(MadeByHandTest, TheStepThatMakesItIsRefusedNamingItAndChangesNothing)
                                    hand.step, Structure::Steps().at(hand.step - 1).title, hand.object)));
     const QString logged = log();
     EXPECT_THAT(logged, Has(Format("Atualização do banco de dados, passo %d", hand.step)));
-    for (const QString& line : hand.found + hand.made_by_step)
+    for (const QString& line : hand.found + hand.madeByStep)
         EXPECT_THAT(logged, Has("\n  " + line + "\n"));
     EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, hand.step - 1)));
-    const QStringList unchanged = rows(structure);
+    EXPECT_THAT(rows(hand.undone), IsEmpty());
     expectNoScratch();
 
     for (const QString& statement : hand.undo)
         sql(statement);
     ASSERT_TRUE(logIn());
     EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
-    EXPECT_NE(rows(structure), unchanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -378,6 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"TABLE", "CD_PRODUTO INTEGER"},
                                {"CD_PRODUTO INTEGER NOT NULL", "ATE_ANO_MES INTEGER NOT NULL",
                                 "PRIMARY KEY (CD_PRODUTO)"},
+                               "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'EST_SALDO_MENSAL'",
                                {"DROP TABLE EST_SALDO_PRODUTO"}},
                     MadeByHand{"column",
                                {"ALTER TABLE VERSAO_SISTEMA ADD PROGRAMA VARCHAR(100)"},
@@ -385,16 +385,20 @@ INSTANTIATE_TEST_SUITE_P(
                                "a coluna PROGRAMA da tabela VERSAO_SISTEMA",
                                {"PROGRAMA VARCHAR(100) (conjunto de caracteres 53)"},
                                {"PROGRAMA BLOB SUB_TYPE 0 (segmento 80)"},
+                               "SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'ASSINATURA'",
                                {"ALTER TABLE VERSAO_SISTEMA DROP PROGRAMA"}},
                     // As a version between had it, before payables without a number were told apart.
                     MadeByHand{"key",
-                               {"DROP INDEX IX_FIN_PAGAMENTO_DOCUMENTO",
+                               {"INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (950, 7, 1)",
+                                "DROP INDEX IX_FIN_PAGAMENTO_DOCUMENTO",
                                 "ALTER TABLE FIN_PAGAMENTO ADD CONSTRAINT UQ_FIN_PAGAMENTO_DOCUMENTO"
                                 " UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO)"},
                                9,
                                "a chave única UQ_FIN_PAGAMENTO_DOCUMENTO da tabela FIN_PAGAMENTO",
                                {"UQ_FIN_PAGAMENTO_DOCUMENTO: UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO)"},
                                {"UQ_FIN_PAGAMENTO_DOCUMENTO: UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO, ID_SEM_NUMERO)"},
+                               // The step fills the new column for the rows from before, and then meets the key.
+                               "SELECT 1 FROM FIN_PAGAMENTO WHERE ID_SEM_NUMERO IS NOT NULL",
                                {"ALTER TABLE FIN_PAGAMENTO DROP CONSTRAINT UQ_FIN_PAGAMENTO_DOCUMENTO"}},
                     MadeByHand{"index",
                                {"CREATE TABLE EST_SALDO_MUDANCA (CD_PRODUTO INTEGER NOT NULL, ANO_MES INTEGER NOT NULL,"
@@ -404,6 +408,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "o índice IX_EST_SALDO_MUDANCA_PRODUTO",
                                {"CD_PRODUTO"},
                                {"CD_PRODUTO, ANO_MES"},
+                               "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'EST_SALDO_CALCULO'",
                                {"DROP INDEX IX_EST_SALDO_MUDANCA_PRODUTO"}}),
     [](const testing::TestParamInfo<MadeByHand>& info) { return std::string(info.param.what); });
 
