@@ -178,9 +178,9 @@ struct Kept {
     const char* statement;
 };
 constexpr Kept Little[] = {
-    // Two payables without a number of one supplier, which the new key must tell apart, and one with.
+    // Payables without a number and one with, of suppliers that a version between takes one without a number from.
     {"FIN_PAGAMENTO", "", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (901, 7, 901)"},
-    {"FIN_PAGAMENTO", "", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (902, 7, 902)"},
+    {"FIN_PAGAMENTO", "", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (902, 8, 902)"},
     {"FIN_PAGAMENTO", "",
      "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, NR_DOCUMENTO, VL_DOCUMENTO) VALUES (903, 7, 'NF-1', 903)"},
     {"VERSAO_SISTEMA", "PROGRAMA",
@@ -260,6 +260,8 @@ TEST_P(EveryEarlierVersionTest, TheFirstLoginBringsItToTodaysStructureAndKeepsIt
     EXPECT_THAT(rows("SELECT ID, ID_SEM_NUMERO FROM FIN_PAGAMENTO WHERE ID > 900 ORDER BY 1"),
                 ElementsAre("901|901", "902|902", "903|0"));
     EXPECT_THROW(insert("FIN_PAGAMENTO", {{"CD_FORNECEDOR", 7}, {"NR_DOCUMENTO", "NF-1"}}), EDatabaseError);
+    // The key tells a supplier's payables without a number apart.
+    EXPECT_NO_THROW(insert("FIN_PAGAMENTO", {{"CD_FORNECEDOR", 7}, {"VL_DOCUMENTO", 904}}));
 
     // Later logins find nothing to do.
     const QStringList now = recorded();
@@ -274,7 +276,7 @@ TEST_P(EveryEarlierVersionTest, TheFirstLoginBringsItToTodaysStructureAndKeepsIt
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryEarlierVersionTest,
-                         testing::Values(Version{"f05cb91"}, Version{"0005cd9"}, Version{"0812761"},
+                         testing::Values(Version{"f05cb91"}, Version{"0005cd9"}, Version{"fb42a9c"}, Version{"0812761"},
                                          Version{"0812761", 2}, Version{"da45636"}, Version{"e3d5578"}),
                          NameOf);
 
@@ -370,46 +372,43 @@ TEST_P(MadeByHandTest, TheStepThatMakesItIsRefusedNamingItAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     , MadeByHandTest,
-    testing::Values(MadeByHand{"table",
-                               {"CREATE TABLE EST_SALDO_PRODUTO (CD_PRODUTO INTEGER)"},
-                               6,
-                               "a tabela EST_SALDO_PRODUTO",
-                               {"TABLE", "CD_PRODUTO INTEGER"},
-                               {"CD_PRODUTO INTEGER NOT NULL", "ATE_ANO_MES INTEGER NOT NULL",
-                                "PRIMARY KEY (CD_PRODUTO)"},
-                               "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'EST_SALDO_MENSAL'",
-                               {"DROP TABLE EST_SALDO_PRODUTO"}},
-                    MadeByHand{"column",
-                               {"ALTER TABLE VERSAO_SISTEMA ADD PROGRAMA VARCHAR(100)"},
-                               3,
-                               "a coluna PROGRAMA da tabela VERSAO_SISTEMA",
-                               {"PROGRAMA VARCHAR(100) (conjunto de caracteres 53)"},
-                               {"PROGRAMA BLOB SUB_TYPE 0 (segmento 80)"},
-                               "SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'ASSINATURA'",
-                               {"ALTER TABLE VERSAO_SISTEMA DROP PROGRAMA"}},
-                    // As a version between had it, before payables without a number were told apart.
-                    MadeByHand{"key",
-                               {"INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (950, 7, 1)",
-                                "DROP INDEX IX_FIN_PAGAMENTO_DOCUMENTO",
-                                "ALTER TABLE FIN_PAGAMENTO ADD CONSTRAINT UQ_FIN_PAGAMENTO_DOCUMENTO"
-                                " UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO)"},
-                               9,
-                               "a chave única UQ_FIN_PAGAMENTO_DOCUMENTO da tabela FIN_PAGAMENTO",
-                               {"UQ_FIN_PAGAMENTO_DOCUMENTO: UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO)"},
-                               {"UQ_FIN_PAGAMENTO_DOCUMENTO: UNIQUE (CD_FORNECEDOR, NR_DOCUMENTO, ID_SEM_NUMERO)"},
-                               // The step fills the new column for the rows from before, and then meets the key.
-                               "SELECT 1 FROM FIN_PAGAMENTO WHERE ID_SEM_NUMERO IS NOT NULL",
-                               {"ALTER TABLE FIN_PAGAMENTO DROP CONSTRAINT UQ_FIN_PAGAMENTO_DOCUMENTO"}},
-                    MadeByHand{"index",
-                               {"CREATE TABLE EST_SALDO_MUDANCA (CD_PRODUTO INTEGER NOT NULL, ANO_MES INTEGER NOT NULL,"
-                                " CD_TRANSACAO BIGINT NOT NULL)",
-                                "CREATE INDEX IX_EST_SALDO_MUDANCA_PRODUTO ON EST_SALDO_MUDANCA (CD_PRODUTO)"},
-                               11,
-                               "o índice IX_EST_SALDO_MUDANCA_PRODUTO",
-                               {"CD_PRODUTO"},
-                               {"CD_PRODUTO, ANO_MES"},
-                               "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'EST_SALDO_CALCULO'",
-                               {"DROP INDEX IX_EST_SALDO_MUDANCA_PRODUTO"}}),
+    testing::Values(
+        MadeByHand{"table",
+                   {"CREATE TABLE EST_SALDO_PRODUTO (CD_PRODUTO INTEGER)"},
+                   6,
+                   "a tabela EST_SALDO_PRODUTO",
+                   {"TABLE", "CD_PRODUTO INTEGER"},
+                   {"CD_PRODUTO INTEGER NOT NULL", "ATE_ANO_MES INTEGER NOT NULL", "PRIMARY KEY (CD_PRODUTO)"},
+                   "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'EST_SALDO_MENSAL'",
+                   {"DROP TABLE EST_SALDO_PRODUTO"}},
+        MadeByHand{"column",
+                   {"ALTER TABLE VERSAO_SISTEMA ADD PROGRAMA VARCHAR(100)"},
+                   3,
+                   "a coluna PROGRAMA da tabela VERSAO_SISTEMA",
+                   {"PROGRAMA VARCHAR(100) (conjunto de caracteres 53)"},
+                   {"PROGRAMA BLOB SUB_TYPE 0 (segmento 80)"},
+                   "SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = 'ASSINATURA'",
+                   {"ALTER TABLE VERSAO_SISTEMA DROP PROGRAMA"}},
+        MadeByHand{"key",
+                   {"ALTER TABLE FIN_CHEQUES ADD CONSTRAINT UQ_FIN_CHEQUES_NUMERO UNIQUE (NR_CHEQUE, CD_BANCO)"},
+                   10,
+                   "a chave única UQ_FIN_CHEQUES_NUMERO da tabela FIN_CHEQUES",
+                   {"UQ_FIN_CHEQUES_NUMERO: UNIQUE (NR_CHEQUE, CD_BANCO)"},
+                   {"UQ_FIN_CHEQUES_NUMERO: UNIQUE (NR_CHEQUE, CD_BANCO, AGENCIA, DV_AGENCIA, CONTA, DV_CONTA)"},
+                   // The index that the step drops before it meets the key is there again.
+                   "SELECT 1 FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM RDB$INDICES"
+                   " WHERE RDB$INDEX_NAME = 'IX_FIN_CHEQUES_NUMERO')",
+                   {"ALTER TABLE FIN_CHEQUES DROP CONSTRAINT UQ_FIN_CHEQUES_NUMERO"}},
+        MadeByHand{"index",
+                   {"CREATE TABLE EST_SALDO_MUDANCA (CD_PRODUTO INTEGER NOT NULL, ANO_MES INTEGER NOT NULL,"
+                    " CD_TRANSACAO BIGINT NOT NULL)",
+                    "CREATE INDEX IX_EST_SALDO_MUDANCA_PRODUTO ON EST_SALDO_MUDANCA (CD_PRODUTO)"},
+                   11,
+                   "o índice IX_EST_SALDO_MUDANCA_PRODUTO",
+                   {"CD_PRODUTO"},
+                   {"CD_PRODUTO, ANO_MES"},
+                   "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'EST_SALDO_CALCULO'",
+                   {"DROP INDEX IX_EST_SALDO_MUDANCA_PRODUTO"}}),
     [](const testing::TestParamInfo<MadeByHand>& info) { return std::string(info.param.what); });
 
 /// The hospital of the version just before the steps.
