@@ -43,6 +43,23 @@ private:
     QRegularExpressionMatch match_;
 };
 
+/// The text with blanks in place of its remarks, its literals kept: what a statement says, to read it by its parts.
+QString WithoutRemarks(const QString& text)
+{
+    const QString masked = MaskSqlLiterals(text);
+    QString plain = text;
+    QChar quote; // the mask keeps the quotes around what it blanked
+    for (qsizetype at = 0; at < masked.size(); ++at) {
+        if (quote.isNull() && (masked[at] == '\'' || masked[at] == '"'))
+            quote = masked[at];
+        else if (masked[at] == quote)
+            quote = QChar();
+        else if (quote.isNull() && masked[at] == ' ')
+            plain[at] = ' ';
+    }
+    return plain;
+}
+
 /// The parts of a list that stand outside all parentheses, each trimmed.
 QStringList SplitOuter(const QString& text)
 {
@@ -536,7 +553,7 @@ QString RemainingAlter(Transaction& transaction, const QString& table, const QSt
         return text;
     if (left.isEmpty())
         return {};
-    return text.left(clausesAt) + left.join(", ");
+    return text.left(clausesAt) + left.join(",\n");
 }
 
 } // namespace
@@ -564,26 +581,30 @@ QString StructureFound::Remaining(Transaction& transaction, const QString& state
     const auto exists = [&](const QString& kind, const QString& name) {
         return Exists(transaction, Existence()[kind], {name});
     };
+    // Read without its remarks; what runs is the statement itself, or parts of it read so.
+    const QString plain = WithoutRemarks(statement);
 
-    if (const Matched table(createTable, statement); table) {
+    if (const Matched table(createTable, plain); table) {
         if (!exists("TABLE", table.name(2)))
             return statement;
         CompareRemade(transaction, statement, table, 2, "a tabela", TableOf);
-    } else if (const Matched alter(alterTable, statement); alter) {
-        return exists("TABLE", alter.name(1)) ? RemainingAlter(transaction, alter.name(1), statement, alter.start(2))
-                                              : statement;
-    } else if (const Matched index(createIndex, statement); index) {
+    } else if (const Matched alter(alterTable, plain); alter) {
+        if (!exists("TABLE", alter.name(1)))
+            return statement;
+        const QString remaining = RemainingAlter(transaction, alter.name(1), plain, alter.start(2));
+        return remaining == plain ? statement : remaining;
+    } else if (const Matched index(createIndex, plain); index) {
         if (!exists("INDEX", index.name(1)))
             return statement;
         CompareRemade(transaction, statement, index, 1, "o índice", IndexOf);
-    } else if (const Matched domain(createDomain, statement); domain) {
+    } else if (const Matched domain(createDomain, plain); domain) {
         if (!exists("DOMAIN", domain.name(1)))
             return statement;
         CompareRemade(transaction, statement, domain, 1, "o domínio", DomainOf);
-    } else if (const Matched generator(createGenerator, statement); generator) {
+    } else if (const Matched generator(createGenerator, plain); generator) {
         if (!exists("GENERATOR", generator.name(1)))
             return statement;
-    } else if (const Matched exception(createException, statement); exception) {
+    } else if (const Matched exception(createException, plain); exception) {
         const QString name = exception.name(1);
         if (!exists("EXCEPTION", name))
             return statement;
@@ -591,9 +612,9 @@ QString StructureFound::Remaining(Transaction& transaction, const QString& state
         const QStringList found =
             Lines(transaction, "SELECT RDB$MESSAGE FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = ?", {name});
         CompareOrRefuse("a exceção " + name, found, {Text(message)});
-    } else if (const Matched dropped(dropObject, statement); dropped) {
+    } else if (const Matched dropped(dropObject, plain); dropped) {
         return exists(dropped[1].toUpper(), dropped.name(2)) ? statement : QString();
-    } else if (const Matched body(createBody, statement); body) {
+    } else if (const Matched body(createBody, plain); body) {
         return statement.left(body.end(1)) + " OR ALTER" + statement.mid(body.end(1));
     } else {
         return statement;

@@ -47,6 +47,9 @@ TEST_F(StructureFoundTest, WhatIsThereAsTheStatementMakesItIsTakenAsDoneAndWhatD
         {"CREATE TABLE KQT_NOVA (ID INTEGER)", "CREATE TABLE KQT_NOVA (ID INTEGER)"},
         {"ALTER TABLE KQT_FILHO ADD A INTEGER DEFAULT 1, ADD B VARCHAR(10)", "ALTER TABLE KQT_FILHO ADD B VARCHAR(10)"},
         {"ALTER TABLE KQT_FILHO ADD A INTEGER DEFAULT 1, ADD PAI INTEGER", ""},
+        {"ALTER TABLE KQT_FILHO\n  ADD A INTEGER DEFAULT 1, -- there, (as before)\n  ADD C VARCHAR(5), -- not yet\n"
+         "  ADD CHECK (A > 0) -- there",
+         "ALTER TABLE KQT_FILHO\n  ADD C VARCHAR(5)"},
         {"ALTER TABLE KQT_FILHO ADD A BIGINT DEFAULT 1", "", "a coluna A da tabela KQT_FILHO"},
         {"ALTER TABLE KQT_FILHO ADD CONSTRAINT FK_KQT_FILHO_PAI FOREIGN KEY (PAI) REFERENCES KQT_PAI (ID)"
          " ON DELETE CASCADE",
@@ -61,7 +64,7 @@ TEST_F(StructureFoundTest, WhatIsThereAsTheStatementMakesItIsTakenAsDoneAndWhatD
         {"CREATE DESCENDING INDEX IX_KQT_A ON KQT_FILHO (A)", "", "o índice IX_KQT_A"},
         {"CREATE GENERATOR GEN_KQT", ""},
         {"CREATE SEQUENCE GEN_KQT_NOVO", "CREATE SEQUENCE GEN_KQT_NOVO"},
-        {"CREATE EXCEPTION E_KQT 'Não pode.'", ""},
+        {"CREATE EXCEPTION E_KQT 'Não pode.' -- as before", ""},
         {"CREATE EXCEPTION E_KQT 'Não deve.'", "", "a exceção E_KQT"},
         {"CREATE DOMAIN D_KQT AS VARCHAR(3) DEFAULT 'A' NOT NULL", ""},
         {"CREATE DOMAIN D_KQT AS VARCHAR(3)", "", "o domínio D_KQT"},
