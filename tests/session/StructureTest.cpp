@@ -280,7 +280,13 @@ INSTANTIATE_TEST_SUITE_P(, EveryEarlierVersionTest,
                                          Version{"0812761", 2}, Version{"da45636"}, Version{"e3d5578"}),
                          NameOf);
 
-TEST_F(StructureTest, FourDesksLoggingInAtOnceBringItUpOnceAndAllGoIn)
+/// The first structure, whose steps all make something, and the last before the steps, whose steps find most done.
+class FourDesksTest : public StructureTest, public testing::WithParamInterface<const char*> {
+protected:
+    FourDesksTest() : StructureTest(GetParam()) {}
+};
+
+TEST_P(FourDesksTest, LoggingInAtOnceBringItUpOnceAndAllGoIn)
 {
     if (Workstations::joined()) {
         Workstations::lineUp(*conecta.SQLCnPrincipal, Desks, 0);
@@ -295,6 +301,9 @@ TEST_F(StructureTest, FourDesksLoggingInAtOnceBringItUpOnceAndAllGoIn)
     EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
     conecta.SQLCnPrincipal->Close();
 }
+
+INSTANTIATE_TEST_SUITE_P(, FourDesksTest, testing::Values(First, "0812761"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(StructureTest, RepeatedDocumentsKeepTheirKeyOutAreNamedAndThenTheRestGoesOn)
 {
