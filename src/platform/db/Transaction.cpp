@@ -36,6 +36,11 @@ const Transaction* Transaction::lockedIn(const QString& name)
     return holder == live.end() ? nullptr : *holder;
 }
 
+bool Transaction::anyLocks()
+{
+    return std::ranges::any_of(live, [](const Transaction* each) { return !each->locks.isEmpty(); });
+}
+
 ITransaction* Transaction::handle() const
 {
     if (!handle_)
@@ -46,11 +51,6 @@ ITransaction* Transaction::handle() const
 ResultSet Transaction::query(const QString& sql, const Args& args, int maxRows)
 {
     return attachment_->run(handle(), sql, args, maxRows);
-}
-
-ResultSet Transaction::queryWaiting(const QString& sql, const Args& args, int seconds)
-{
-    return attachment_->runWaiting(handle(), sql, args, seconds);
 }
 
 void Transaction::executeOnce(const QString& sql)

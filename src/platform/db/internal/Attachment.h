@@ -37,8 +37,6 @@ public:
     /// Null `transaction` means the read-only one.
     ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);
     void runOnce(Firebird::ITransaction* transaction, const QString& sql);
-    /// `run`, cancelled after `seconds` when it has not ended by then; the cancellation comes as a lock time-out.
-    ResultSet runWaiting(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int seconds);
 
 private:
     /// Cached statements and the reading transaction keep their tables in use, which would make DDL fail.
