@@ -138,6 +138,63 @@ TEST_F(BpaExportTest, VisitMadeReadyWhileTheMonthIsStagedIsMarkedOnlyWhenSent)
     conecta.SQLCnPrincipal->Close();
 }
 
+/// Desk 0 exports the staged month and stops at its first step, until desk 1, which readies visit 7, stages the month
+/// again and exports it, is done or is seen waiting for desk 0.
+TEST_F(BpaExportTest, MonthSentByTwoWorkstationsHoldsTheLinesOfItsLastStagingAndEveryVisitSent)
+{
+    constexpr int Desks = 2;
+    if (Workstations::joined()) {
+        TSQLConnection& main = *conecta.SQLCnPrincipal;
+        Workstations::lineUp(main, Desks, 0);
+        if (Workstations::desk() == 1) {
+            Workstations::lineUp(main, Desks, 1);
+            main.execute("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 7");
+            EXPECT_TRUE(stage());
+            EXPECT_TRUE(FatBpaExportaBpa("202503", TKQCprInfo::read("BPA")));
+            main.execute("INSERT INTO PRONTAS (N) VALUES (2)");
+            return;
+        }
+        const auto otherDone = [&] {
+            return Transaction(main)
+                       .query("SELECT (SELECT COUNT(*) FROM PRONTAS WHERE N = 2) + (SELECT COUNT(*) FROM MON$STATEMENTS"
+                              " WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"
+                              " AND MON$SQL_TEXT CONTAINING 'GLO_BLOQUEIO'"
+                              " AND MON$TIMESTAMP < DATEADD(-500 MILLISECOND TO CAST('NOW' AS TIMESTAMP)))"
+                              " FROM RDB$DATABASE")
+                       .first()
+                       .value(0)
+                       .toInt() > 0;
+        };
+        QProgressBar bar;
+        bool paused = false;
+        QObject::connect(&bar, &QProgressBar::valueChanged, [&] {
+            if (std::exchange(paused, true))
+                return;
+            Workstations::lineUp(main, Desks, 1);
+            for (const QDeadlineTimer deadline(60'000); !otherDone() && !deadline.hasExpired();)
+                QThread::msleep(10);
+        });
+        EXPECT_TRUE(FatBpaExportaBpa("202503", TKQCprInfo::read("BPA"), &bar));
+        return;
+    }
+
+    const Server server;
+    const TDatabaseParams served = server.serve(database);
+    capture = server.serve(capture);
+    TKQCprInfo::write("Principal", served);
+    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_CONV = 1 WHERE COD_ID = 7");
+    ASSERT_TRUE(stage());
+    Workstations::run({{"Principal", served}, {"BPA", capture}}, Desks);
+
+    const QString lines = "SELECT PRD_ORG, PRD_FLH, PRD_SEQ, PRD_PA, PRD_CNSPAC, PRD_QT_P FROM %s ORDER BY 1, 2, 3";
+    EXPECT_EQ(captured(Format(lines, "S_PRD")), rows(Format(lines, "PA_FATURAMENTO_BPA")));
+    EXPECT_THAT(rows("SELECT LIST(COD_ID) FROM (SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'E'"
+                     " ORDER BY COD_ID)"),
+                ElementsAre("1,3,4,6,7,9"));
+    EXPECT_EQ(ready(), 0);
+    conecta.SQLCnPrincipal->Close();
+}
+
 TEST_F(BpaExportTest, VisitThatNoLineCanHoldIsLeftOutNamedAndNotMarked)
 {
     struct Case {
