@@ -50,8 +50,9 @@ struct LockOwner {
 /// - Holding takes its owners in the order of their names. A lock asked for while this workstation holds another is
 ///   waited for in full, unless the workstation that has it waits, itself or through others, for a lock that this
 ///   one holds: that wait would never end, and it is refused at once, so that the other unit is done. Each lock is
-///   noted in its transaction's context, where the workstations that log in as the same database user see it; one
-///   held through another user, or written without a lock, is waited for until the timeout.
+///   noted in its transaction's context, where the workstations that log in as the same database user see it. A
+///   lock that is not noted (taken by a statement of Around, or by a workstation of another database user, or a row
+///   changed without its lock) is waited for until the timeout.
 /// - No box is shown while a lock is held: the failures found under it are shown once it has been let go.
 /// - A workstation that asks for a lock that another of its own transactions holds is told at once that the work is
 ///   already running here. Under Holding no messages are pumped, so a click or a timer cannot start it again.
