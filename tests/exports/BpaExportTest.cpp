@@ -25,6 +25,27 @@ protected:
         return rows(Format("SELECT %s FROM PA_FATURAMENTO_BPA WHERE PRD_ORG = 'BPI'", columns));
     }
     int ready() { return count("LUSINDE_ENTIQUETAS_AUX", "BPA_STATUS = 'S'"); }
+
+    /// Both databases on the server, the main one also for this process; visit 7 becomes the public system's.
+    TDatabaseParams serveBoth(const Server& server)
+    {
+        const TDatabaseParams served = server.serve(database);
+        capture = server.serve(capture);
+        TKQCprInfo::write("Principal", served);
+        sql("UPDATE LUSINDE_ENTIQUETAS SET COD_CONV = 1 WHERE COD_ID = 7");
+        return served;
+    }
+    /// Whether a statement of another workstation has been waiting for a lock at least `milliseconds`.
+    static bool anotherWaits(TSQLConnection& main, int milliseconds = 0)
+    {
+        return Transaction(main)
+                   .query("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1"
+                          " AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'GLO_BLOQUEIO'"
+                          " AND MON$TIMESTAMP <= DATEADD(? MILLISECOND TO CAST('NOW' AS TIMESTAMP))",
+                          {-milliseconds})
+                   .first()
+                   .integer("COUNT") > 0;
+    }
 };
 
 TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
@@ -107,26 +128,16 @@ TEST_F(BpaExportTest, VisitMadeReadyWhileTheMonthIsStagedIsMarkedOnlyWhenSent)
         holding.query("SELECT 1 FROM GLO_BLOQUEIO WHERE NM_DONO = 'PA_FATURAMENTO_BPA' AND DS_CHAVE = '202503'"
                       " WITH LOCK");
         Workstations::lineUp(main, Desks, 0);
-        const auto staging = [&] {
-            return Transaction(main)
-                       .query("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1"
-                              " AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'GLO_BLOQUEIO'")
-                       .first()
-                       .integer("COUNT") > 0;
-        };
-        for (const QDeadlineTimer deadline(60'000); !staging() && !deadline.hasExpired();)
+        for (const QDeadlineTimer deadline(60'000); !anotherWaits(main) && !deadline.hasExpired();)
             QThread::msleep(10);
-        EXPECT_TRUE(staging());
+        EXPECT_TRUE(anotherWaits(main));
         holding.execute("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 7");
         holding.commit();
         return;
     }
 
     const Server server;
-    const TDatabaseParams served = server.serve(database);
-    capture = server.serve(capture);
-    TKQCprInfo::write("Principal", served);
-    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_CONV = 1 WHERE COD_ID = 7");
+    const TDatabaseParams served = serveBoth(server);
     insert("GLO_BLOQUEIO", {{"NM_DONO", "PA_FATURAMENTO_BPA"}, {"DS_CHAVE", "202503"}});
     Workstations::run({{"Principal", served}, {"BPA", capture}}, Desks);
 
@@ -154,16 +165,9 @@ TEST_F(BpaExportTest, MonthSentByTwoWorkstationsHoldsTheLinesOfItsLastStagingAnd
             main.execute("INSERT INTO PRONTAS (N) VALUES (2)");
             return;
         }
+        // A lock statement that ends within moments is no wait.
         const auto otherDone = [&] {
-            return Transaction(main)
-                       .query("SELECT (SELECT COUNT(*) FROM PRONTAS WHERE N = 2) + (SELECT COUNT(*) FROM MON$STATEMENTS"
-                              " WHERE MON$STATE = 1 AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"
-                              " AND MON$SQL_TEXT CONTAINING 'GLO_BLOQUEIO'"
-                              " AND MON$TIMESTAMP < DATEADD(-500 MILLISECOND TO CAST('NOW' AS TIMESTAMP)))"
-                              " FROM RDB$DATABASE")
-                       .first()
-                       .value(0)
-                       .toInt() > 0;
+            return anotherWaits(main, 500) || !main.query("SELECT 1 FROM PRONTAS WHERE N = 2 ROWS 1").rows.empty();
         };
         QProgressBar bar;
         bool paused = false;
@@ -179,10 +183,7 @@ TEST_F(BpaExportTest, MonthSentByTwoWorkstationsHoldsTheLinesOfItsLastStagingAnd
     }
 
     const Server server;
-    const TDatabaseParams served = server.serve(database);
-    capture = server.serve(capture);
-    TKQCprInfo::write("Principal", served);
-    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_CONV = 1 WHERE COD_ID = 7");
+    const TDatabaseParams served = serveBoth(server);
     ASSERT_TRUE(stage());
     Workstations::run({{"Principal", served}, {"BPA", capture}}, Desks);
 
