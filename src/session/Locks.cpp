@@ -42,6 +42,10 @@ QString lockBlock(const QString& header, const QString& owner, const QString& ke
 // The monitoring tables show both to the other workstations, which log in as the same user, and a note lives exactly
 // as long as the transaction that holds the lock. A context variable's name is at most 80 characters.
 constexpr auto WaitingNote = "KQ_ESPERA";
+/// A transaction keeps at most a thousand context variables: the locks past these are noted all under one name,
+/// which nobody waits for, and so are waited for until the timeout.
+constexpr int NotedLocks = 500;
+constexpr auto UnnamedNote = "KQ_TEM_MAIS";
 
 QString noteOf(const QString& name)
 {
@@ -79,17 +83,43 @@ bool tryLock(Transaction& transaction, const LockOwner& owner, const QString& no
     return transaction.query(namedLock(), {owner.what, owner.key.left(KeyLength), note}).first().integer("TOMADO") == 1;
 }
 
-/// Whether waiting for `wanted` would close a ring of workstations, each waiting for a lock that the next one
-/// holds, back to this one. Every workstation that asks for a lock while it holds another notes what it waits for
-/// and then looks, one at a time: of the workstations that close a ring, the last to ask sees it whole, and the
-/// others saw no ring yet and wait. A workstation that holds nothing is in no ring.
-bool closesRing(TSQLConnection& connection, Transaction& unit, const QString& wanted)
+/// Null: waiting for nothing.
+void noteWait(Transaction& unit, const QVariant& wanted)
 {
-    Transaction turn(connection);
-    turn.query(namedLock(), {"GLO_BLOQUEIO", "ESPERAS", noteOf("GLO_BLOQUEIO")});
     unit.query(Format("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', '%s', CAST(? AS VARCHAR(80))) FROM RDB$DATABASE",
                       WaitingNote),
                {wanted});
+}
+
+void forgetWait(Transaction& unit)
+{
+    try {
+        noteWait(unit, QVariant());
+    } catch (const std::exception&) { // the connection is gone, and the note with it
+    }
+}
+
+/// Whether the owner's lock could be had now, asked for in a transaction that ends at once.
+bool freeNow(TSQLConnection& connection, const LockOwner& owner)
+{
+    Transaction probe(connection, Transaction::Waits::Never);
+    try {
+        return tryLock(probe, owner, UnnamedNote);
+    } catch (const EDatabaseError& error) {
+        if (!error.isConflict())
+            throw;
+        return false;
+    }
+}
+
+/// Whether waiting for `wanted`, which this unit has noted, would close a ring of workstations, each waiting for a
+/// lock that the next one holds, back to this one. The workstations look one at a time, and one that finds a ring
+/// takes its note back before the next looks: of the workstations in a ring, the first to look after it closed sees
+/// it and gives way, and the others see no ring any more and wait.
+bool closesRing(TSQLConnection& connection, Transaction& unit, const QString& wanted)
+{
+    Transaction turn(connection);
+    turn.query(namedLock(), {"GLO_BLOQUEIO", "ESPERAS", UnnamedNote});
     const ResultSet notes =
         turn.query("SELECT T.MON$ATTACHMENT_ID AS ESTACAO, V.MON$VARIABLE_NAME AS NOTA, V.MON$VARIABLE_VALUE AS VALOR,"
                    " CURRENT_CONNECTION AS ESTA FROM MON$CONTEXT_VARIABLES V"
@@ -108,8 +138,10 @@ bool closesRing(TSQLConnection& connection, Transaction& unit, const QString& wa
     QSet<qint64> seen;
     while (!awaited.isEmpty())
         for (const qint64 holder : holders.value(awaited.takeLast())) {
-            if (holder == here)
+            if (holder == here) {
+                noteWait(unit, QVariant());
                 return true;
+            }
             if (seen.contains(holder))
                 continue;
             seen.insert(holder);
@@ -119,14 +151,6 @@ bool closesRing(TSQLConnection& connection, Transaction& unit, const QString& wa
     return false;
 }
 
-void forgetWait(Transaction& unit)
-{
-    try {
-        unit.query(Format("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', '%s', NULL) FROM RDB$DATABASE", WaitingNote));
-    } catch (const std::exception&) { // the connection is gone, and the note with it
-    }
-}
-
 void lock(Transaction& transaction, const LockOwner& owner)
 {
     const QString name = nameOf(owner);
@@ -134,6 +158,7 @@ void lock(Transaction& transaction, const LockOwner& owner)
         throw EDatabaseError(RunningHereText);
     const bool held = transaction.locks.contains(name);
     const QString note = noteOf(name);
+    const QString kept = transaction.locks.size() < NotedLocks ? note : UnnamedNote;
     const Hourglass waiting;
     const bool looks = !held && Transaction::anyLocks();
     // A unit that goes on after a refusal must not seem to be waiting still.
@@ -142,10 +167,14 @@ void lock(Transaction& transaction, const LockOwner& owner)
             forgetWait(transaction);
     });
     try {
-        // Refused at once: the workstation that has the lock waits for this one, and would wait for ever.
-        if (looks && closesRing(TSQLConnection::main(), transaction, note))
-            throw EDatabaseError(LockTimeoutText);
-        if (!tryLock(transaction, owner, note))
+        if (looks) {
+            // Noted before the look: a workstation that takes the lock in between sees this one waiting for it.
+            noteWait(transaction, note);
+            // Refused at once: the workstation that has the lock waits for this one, and would wait for ever.
+            if (!freeNow(TSQLConnection::main(), owner) && closesRing(TSQLConnection::main(), transaction, note))
+                throw EDatabaseError(LockTimeoutText);
+        }
+        if (!tryLock(transaction, owner, kept))
             throw EDatabaseError(LockTimeoutText);
     } catch (const EDatabaseError& error) {
         if (!error.isConflict())

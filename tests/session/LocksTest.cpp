@@ -160,6 +160,16 @@ TEST_F(LocksTest, HoldingInsideAUnitChecksItsConnectionBeforeAWriteElsewhere)
     EXPECT_THAT(boxes.takeTexts(), testing::Contains(Has(ConnectionLostText)));
 }
 
+TEST_F(LocksTest, AUnitMayHoldMoreLocksThanItsTransactionKeepsNotes)
+{
+    EXPECT_TRUE(Statements::Atomically([] {
+        for (int key = 0; key < 1200; ++key)
+            Locks::Take({"TESTE", QString::number(key)});
+        return true;
+    }));
+    EXPECT_EQ(count("GLO_BLOQUEIO", "NM_DONO = 'TESTE'"), 1200);
+}
+
 TEST_F(LocksTest, EveryWaitThatEndsWithoutTheLockSaysTheRecordIsInUse)
 {
     const auto other = holding({"CONFIG_SISTEMA", "EMPRESA|FL_TESTE|1||"});

@@ -11,15 +11,16 @@ int innerUnits = 0;
 std::vector<const Transaction*> live;
 } // namespace
 
-Transaction::Transaction(TSQLConnection& connection) : attachment_(connection.attachment()), handle_(nullptr)
+Transaction::Transaction(TSQLConnection& connection, Waits waits)
+    : attachment_(connection.attachment()), handle_(nullptr)
 {
     try {
-        handle_ = attachment_->startWriteTransaction().release();
+        handle_ = attachment_->startWriteTransaction(waits == Waits::ForLocks).release();
     } catch (const EDatabaseError&) {
         if (!attachment_->lost())
             throw;
         attachment_ = connection.reattach(); // nothing was sent yet
-        handle_ = attachment_->startWriteTransaction().release();
+        handle_ = attachment_->startWriteTransaction(waits == Waits::ForLocks).release();
     }
     live.push_back(this);
 }

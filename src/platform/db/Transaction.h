@@ -16,7 +16,11 @@ namespace kq {
 /// back when it goes out of scope.
 class Transaction {
 public:
-    explicit Transaction(TSQLConnection& connection);
+    /// Whether a statement that meets a row that another transaction holds waits for it, as long as the connection
+    /// says, or fails at once.
+    enum class Waits { ForLocks, Never };
+
+    explicit Transaction(TSQLConnection& connection, Waits waits = Waits::ForLocks);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 

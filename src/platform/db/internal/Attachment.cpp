@@ -104,7 +104,7 @@ ITransaction* Attachment::readTransaction()
     return read_.get();
 }
 
-client::Ref<ITransaction> Attachment::startWriteTransaction()
+client::Ref<ITransaction> Attachment::startWriteTransaction(bool waits)
 {
     const unsigned char readWrite[] = {isc_tpb_version3,
                                        isc_tpb_write,
@@ -114,7 +114,11 @@ client::Ref<ITransaction> Attachment::startWriteTransaction()
                                        isc_tpb_lock_timeout,
                                        1,
                                        lockTimeout_};
-    return client::Ref<ITransaction>(handle_->startTransaction(&status_, sizeof readWrite, readWrite));
+    const unsigned char readWriteAtOnce[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                             isc_tpb_rec_version, isc_tpb_nowait};
+    return client::Ref<ITransaction>(
+        waits ? handle_->startTransaction(&status_, sizeof readWrite, readWrite)
+              : handle_->startTransaction(&status_, sizeof readWriteAtOnce, readWriteAtOnce));
 }
 
 ResultSet Attachment::run(ITransaction* transaction, const QString& sql, const Args& args, int maxRows)

@@ -32,7 +32,8 @@ public:
     QString decode(QByteArrayView bytes) const;
 
     Firebird::ITransaction* readTransaction();
-    client::Ref<Firebird::ITransaction> startWriteTransaction();
+    /// One that does not `waits` fails at once on a row that another transaction holds.
+    client::Ref<Firebird::ITransaction> startWriteTransaction(bool waits = true);
 
     /// Null `transaction` means the read-only one.
     ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);
