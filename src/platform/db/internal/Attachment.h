@@ -32,7 +32,7 @@ public:
     QString decode(QByteArrayView bytes) const;
 
     Firebird::ITransaction* readTransaction();
-    /// One that does not `waits` fails at once on a row that another transaction holds.
+    /// Without `waits`, a statement that meets a row that another transaction holds fails at once.
     client::Ref<Firebird::ITransaction> startWriteTransaction(bool waits = true);
 
     /// Null `transaction` means the read-only one.
