@@ -25,6 +25,27 @@ protected:
         return rows(Format("SELECT %s FROM PA_FATURAMENTO_BPA WHERE PRD_ORG = 'BPI'", columns));
     }
     int ready() { return count("LUSINDE_ENTIQUETAS_AUX", "BPA_STATUS = 'S'"); }
+
+    /// Both databases on the server, the main one also for this process; visit 7 becomes the public system's.
+    TDatabaseParams serveBoth(const Server& server)
+    {
+        const TDatabaseParams served = server.serve(database);
+        capture = server.serve(capture);
+        TKQCprInfo::write("Principal", served);
+        sql("UPDATE LUSINDE_ENTIQUETAS SET COD_CONV = 1 WHERE COD_ID = 7");
+        return served;
+    }
+    /// Whether a statement of another workstation has been waiting for a lock at least `milliseconds`.
+    static bool anotherWaits(TSQLConnection& main, int milliseconds = 0)
+    {
+        return Transaction(main)
+                   .query("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1"
+                          " AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'GLO_BLOQUEIO'"
+                          " AND MON$TIMESTAMP <= DATEADD(? MILLISECOND TO CAST('NOW' AS TIMESTAMP))",
+                          {-milliseconds})
+                   .first()
+                   .integer("COUNT") > 0;
+    }
 };
 
 TEST_F(BpaExportTest, MonthReplacesWhatTheCaptureProgramHeld)
@@ -107,26 +128,16 @@ TEST_F(BpaExportTest, VisitMadeReadyWhileTheMonthIsStagedIsMarkedOnlyWhenSent)
         holding.query("SELECT 1 FROM GLO_BLOQUEIO WHERE NM_DONO = 'PA_FATURAMENTO_BPA' AND DS_CHAVE = '202503'"
                       " WITH LOCK");
         Workstations::lineUp(main, Desks, 0);
-        const auto staging = [&] {
-            return Transaction(main)
-                       .query("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1"
-                              " AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'GLO_BLOQUEIO'")
-                       .first()
-                       .integer("COUNT") > 0;
-        };
-        for (const QDeadlineTimer deadline(60'000); !staging() && !deadline.hasExpired();)
+        for (const QDeadlineTimer deadline(60'000); !anotherWaits(main) && !deadline.hasExpired();)
             QThread::msleep(10);
-        EXPECT_TRUE(staging());
+        EXPECT_TRUE(anotherWaits(main));
         holding.execute("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 7");
         holding.commit();
         return;
     }
 
     const Server server;
-    const TDatabaseParams served = server.serve(database);
-    capture = server.serve(capture);
-    TKQCprInfo::write("Principal", served);
-    sql("UPDATE LUSINDE_ENTIQUETAS SET COD_CONV = 1 WHERE COD_ID = 7");
+    const TDatabaseParams served = serveBoth(server);
     insert("GLO_BLOQUEIO", {{"NM_DONO", "PA_FATURAMENTO_BPA"}, {"DS_CHAVE", "202503"}});
     Workstations::run({{"Principal", served}, {"BPA", capture}}, Desks);
 
@@ -135,6 +146,53 @@ TEST_F(BpaExportTest, VisitMadeReadyWhileTheMonthIsStagedIsMarkedOnlyWhenSent)
     EXPECT_THAT(rows("SELECT LIST(COD_ID) FROM (SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'E'"
                      " ORDER BY COD_ID)"),
                 ElementsAre("1,3,4,6,7,9"));
+    conecta.SQLCnPrincipal->Close();
+}
+
+/// Desk 0 exports the staged month and stops at its first step, until desk 1, which readies visit 7, stages the month
+/// again and exports it, is done or is seen waiting for desk 0.
+TEST_F(BpaExportTest, MonthSentByTwoWorkstationsHoldsTheLinesOfItsLastStagingAndEveryVisitSent)
+{
+    constexpr int Desks = 2;
+    if (Workstations::joined()) {
+        TSQLConnection& main = *conecta.SQLCnPrincipal;
+        Workstations::lineUp(main, Desks, 0);
+        if (Workstations::desk() == 1) {
+            Workstations::lineUp(main, Desks, 1);
+            main.execute("UPDATE LUSINDE_ENTIQUETAS_AUX SET BPA_STATUS = 'S' WHERE COD_ID = 7");
+            EXPECT_TRUE(stage());
+            EXPECT_TRUE(FatBpaExportaBpa("202503", TKQCprInfo::read("BPA")));
+            main.execute("INSERT INTO PRONTAS (N) VALUES (2)");
+            return;
+        }
+        // A lock statement that ends within moments is no wait.
+        const auto otherDone = [&] {
+            return anotherWaits(main, 500) || !main.query("SELECT 1 FROM PRONTAS WHERE N = 2 ROWS 1").rows.empty();
+        };
+        QProgressBar bar;
+        bool paused = false;
+        QObject::connect(&bar, &QProgressBar::valueChanged, [&] {
+            if (std::exchange(paused, true))
+                return;
+            Workstations::lineUp(main, Desks, 1);
+            for (const QDeadlineTimer deadline(60'000); !otherDone() && !deadline.hasExpired();)
+                QThread::msleep(10);
+        });
+        EXPECT_TRUE(FatBpaExportaBpa("202503", TKQCprInfo::read("BPA"), &bar));
+        return;
+    }
+
+    const Server server;
+    const TDatabaseParams served = serveBoth(server);
+    ASSERT_TRUE(stage());
+    Workstations::run({{"Principal", served}, {"BPA", capture}}, Desks);
+
+    const QString lines = "SELECT PRD_ORG, PRD_FLH, PRD_SEQ, PRD_PA, PRD_CNSPAC, PRD_QT_P FROM %s ORDER BY 1, 2, 3";
+    EXPECT_EQ(captured(Format(lines, "S_PRD")), rows(Format(lines, "PA_FATURAMENTO_BPA")));
+    EXPECT_THAT(rows("SELECT LIST(COD_ID) FROM (SELECT COD_ID FROM LUSINDE_ENTIQUETAS_AUX WHERE BPA_STATUS = 'E'"
+                     " ORDER BY COD_ID)"),
+                ElementsAre("1,3,4,6,7,9"));
+    EXPECT_EQ(ready(), 0);
     conecta.SQLCnPrincipal->Close();
 }
 

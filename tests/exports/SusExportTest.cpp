@@ -99,6 +99,12 @@ TEST_F(SusExportTest, GapsInThePatientGetDefaults)
     const QString whom = "Informações:\r\nCódigo: 1. Nome: ANA LUISA TEIXEIRA KRAUSE.\r\nProntuário: 00001001.";
     EXPECT_THAT(boxes.takeTexts(), ElementsAre(AllOf(Has("nacionalidade BRASILEIRO!"), Has(whom)),
                                                AllOf(Has("sexo MASCULINO!"), Has(whom))));
+
+    // Another client loaded into the same object brings only its own.
+    TExportaCliente patient(conecta.SQLCnPrincipal, conecta.sqlConSUS, 1);
+    patient.SetCD_CLIENTE(2);
+    patient.ReportDefaults();
+    EXPECT_THAT(boxes.takeTexts(), IsEmpty());
 }
 
 TEST_F(SusExportTest, DocumentFollowsItsKind)

@@ -9,8 +9,12 @@
 #include "session/Statements.h"
 #include "stock/StockLots.h"
 #include "support/Fixtures.h"
+#include "support/Server.h"
+#include "support/Workstations.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QTimer>
 
 namespace kq::test {
@@ -137,6 +141,35 @@ TEST_F(LocksTest, WorkWhoseConnectionIsLostUnderTheLockStopsAndWritesNothingMore
     EXPECT_TRUE(Statements::ExecQuery("INSERT INTO CEP (UF) VALUES ('ZZ')")) << "the next work connects again";
 }
 
+TEST_F(LocksTest, HoldingInsideAUnitChecksItsConnectionBeforeAWriteElsewhere)
+{
+    const LockOwner entry{"ESTMOVICONTROL", "4"};
+    const int attachment = value("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toInt();
+    const auto other = otherWorkstation();
+    EXPECT_TRUE(Statements::Atomically([&] { return Locks::Holding(entry, [] { return Locks::StillHeld(); }); }));
+
+    bool stillHeld = true;
+    EXPECT_FALSE(Statements::Atomically([&] {
+        return Locks::Holding(entry, [&] {
+            other->execute("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?", {attachment});
+            stillHeld = Locks::StillHeld();
+            return stillHeld;
+        });
+    }));
+    EXPECT_FALSE(stillHeld) << "a write to another database would go unchecked";
+    EXPECT_THAT(boxes.takeTexts(), testing::Contains(Has(ConnectionLostText)));
+}
+
+TEST_F(LocksTest, AUnitMayHoldMoreLocksThanItsTransactionKeepsNotes)
+{
+    EXPECT_TRUE(Statements::Atomically([] {
+        for (int key = 0; key < 1200; ++key)
+            Locks::Take({"TESTE", QString::number(key)});
+        return true;
+    }));
+    EXPECT_EQ(count("GLO_BLOQUEIO", "NM_DONO = 'TESTE'"), 1200);
+}
+
 TEST_F(LocksTest, EveryWaitThatEndsWithoutTheLockSaysTheRecordIsInUse)
 {
     const auto other = holding({"CONFIG_SISTEMA", "EMPRESA|FL_TESTE|1||"});
@@ -172,6 +205,118 @@ TEST_F(LocksTest, WorkStartedAgainOnTheSameWorkstationUnderItsLockIsRefusedAtOnc
     EXPECT_EQ(count("EST_LOTE_ESTOQUE_ITENS", "CONTROL = 4"), 0);
     Application::ProcessMessages();
     EXPECT_TRUE(pumped);
+}
+
+/// Two workstations, each in a unit of work that takes one lock and then, once both have theirs, goes on.
+class LocksAcrossWorkstationsTest : public SampleTest {
+protected:
+    static constexpr int Desks = 2;
+    /// Far longer than any wait below: a wait that ends by it is a fault.
+    static constexpr int LockSeconds = 30;
+
+    /// Outside, the outcome of each desk's unit, by desk: "done" or "refused"; inside, nothing.
+    QStringList run(const std::function<void(int desk)>& first, const std::function<void(int desk)>& then)
+    {
+        if (Workstations::joined()) {
+            conecta.SQLCnPrincipal->DefaultParams.set("LockTimeout", QString::number(LockSeconds));
+            logOn(4);
+            const auto side = conecta.createSQLConnection(TKQCprInfo::read("Principal")); // outside the unit
+            const int desk = Workstations::desk();
+            QString outcome = "done";
+            QElapsedTimer waited;
+            try {
+                UnitOfWork unit(*conecta.SQLCnPrincipal);
+                first(desk);
+                Workstations::lineUp(*side, Desks, 1);
+                waited.start();
+                then(desk);
+                unit.commit();
+            } catch (const EDatabaseError& error) {
+                EXPECT_EQ(error.Message(), LockTimeoutText);
+                EXPECT_LT(waited.elapsed(), LockSeconds * 1000 / 3) << "refused by the timeout, not at once";
+                outcome = "refused";
+            }
+            side->execute("INSERT INTO OUTCOMES (DESK, OUTCOME) VALUES (?, ?)", {desk, outcome});
+            return {};
+        }
+        const TDatabaseParams served = server_.emplace().serve(database);
+        TKQCprInfo::write("Principal", served);
+        sql("CREATE TABLE OUTCOMES (DESK INTEGER, OUTCOME VARCHAR(10))");
+        Workstations::run({{"Principal", served}}, Desks);
+        const QStringList outcomes = rows("SELECT OUTCOME FROM OUTCOMES ORDER BY DESK");
+        EXPECT_EQ(outcomes.size(), Desks);
+        return outcomes;
+    }
+
+    static void set(const QString& key, int desk)
+    {
+        Configuration::GloSetConfigSystemValue("EMPRESA", key, "1", QString::number(desk));
+    }
+    static void busy() { QThread::msleep(2000); }
+    QStringList settings()
+    {
+        return rows("SELECT CAMPO, VALOR FROM CONFIG_SISTEMA WHERE CAMPO STARTING WITH 'FL_TESTE_' ORDER BY 1");
+    }
+
+    ~LocksAcrossWorkstationsTest() override { conecta.SQLCnPrincipal->Close(); }
+
+private:
+    std::optional<Server> server_;
+};
+
+/// Desk 0 holds its setting for a while and needs nothing else; desk 1 asks for it out of the order, and waits.
+TEST_F(LocksAcrossWorkstationsTest, ALockAskedForOutOfOrderIsWaitedForWhileItsHolderWaitsForNothing)
+{
+    const QStringList outcomes = run([](int desk) { set(desk == 0 ? "FL_TESTE_A" : "FL_TESTE_B", desk); },
+                                     [](int desk) {
+                                         if (desk == 0)
+                                             busy();
+                                         else
+                                             set("FL_TESTE_A", desk);
+                                     });
+    if (Workstations::joined())
+        return;
+    EXPECT_THAT(outcomes, ElementsAre("done", "done"));
+    EXPECT_THAT(settings(), ElementsAre("FL_TESTE_A|1", "FL_TESTE_B|1"));
+}
+
+/// Desk 1 has a bill's lot and then asks for a new lot, which needs the insurer's row that desk 0 is saving.
+TEST_F(LocksAcrossWorkstationsTest, ANewLotWaitsForTheInsurerThatAnotherWorkstationIsSaving)
+{
+    const QStringList outcomes = run(
+        [](int desk) {
+            if (desk == 1) {
+                Locks::Take(LockOwner::RowOf("FAT_FECHAMENTO_LOTE", "ID", 1));
+                return;
+            }
+            Locks::Take(LockOwner::RowOf("CONVENIOS", "COD", 8));
+            Statements::ExecQuery("UPDATE CONVENIOS SET PERC_TAXA = 90 WHERE COD = 8");
+        },
+        [](int desk) {
+            if (desk == 0)
+                busy();
+            else
+                EXPECT_GT(Lots().FatNovoLote(8), 0);
+        });
+    if (Workstations::joined())
+        return;
+    EXPECT_THAT(outcomes, ElementsAre("done", "done"));
+    EXPECT_THAT(rows("SELECT COUNT(*), MAX(C.PERC_TAXA) FROM FAT_FECHAMENTO_LOTE L JOIN CONVENIOS C"
+                     " ON C.COD = L.CD_CONVENIO WHERE L.CD_CONVENIO = 8"),
+                ElementsAre("2|90"));
+}
+
+/// Each desk holds the setting that the other asks for next: the second to ask is refused at once, and the first is
+/// done.
+TEST_F(LocksAcrossWorkstationsTest, UnitsThatCrossAreRefusedOneAtOnceAndTheOtherIsDone)
+{
+    const QStringList outcomes = run([](int desk) { set(desk == 0 ? "FL_TESTE_A" : "FL_TESTE_B", desk); },
+                                     [](int desk) { set(desk == 0 ? "FL_TESTE_B" : "FL_TESTE_A", desk); });
+    if (Workstations::joined())
+        return;
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("done", "refused"));
+    const QString done = QString::number(outcomes.indexOf("done"));
+    EXPECT_THAT(settings(), ElementsAre("FL_TESTE_A|" + done, "FL_TESTE_B|" + done));
 }
 
 } // namespace

@@ -62,35 +62,34 @@ bool markExported(const QString& month, const TakenVisits& taken)
 bool BpaExport::FatBpaExportaBpa(const QString& competencia, const TDatabaseParams& databaseParams,
                                  QProgressBar* ProgressBar)
 {
-    // The lines and the visits they were made of are read together, under the month's lock: a staging of the month on
-    // another workstation comes before both or after both. That lock is let go before anything is sent.
-    std::vector<Row> staged;
-    TakenVisits taken;
-    const bool read = Locks::Atomically({BpaLines, competencia}, [&] {
-        staged = Statements::Rows(
+    // The month's lines and the visits they were made of are read, sent and marked under one hold of the month's
+    // lock and the capture database's: a staging of the month, or another export into that database, on another
+    // workstation comes before all of it or after it. So what is marked exported is what was sent, and a second
+    // workstation finds the visits marked, or sends the lines staged since, whole.
+    bool nothingStaged = false;
+    const bool exported = Locks::Holding({{BpaLines, competencia}, {"BPA.S_PRD", databaseParams.location()}}, [&] {
+        const std::vector<Row> staged = Statements::Rows(
             Format("SELECT %s FROM %s WHERE PRD_CMP = CAST(? AS VARCHAR(1000))", CaptureColumns.join(", "), BpaLines),
             {competencia});
+        if (staged.empty()) {
+            nothingStaged = true;
+            return false;
+        }
+        TakenVisits taken;
         for (const Row& visit :
              Statements::Rows(Format("SELECT COD_ID FROM %s WHERE PRD_CMP = CAST(? AS VARCHAR(1000))", BpaTakenVisits),
                               {competencia}))
             taken << visit.integer("COD_ID");
-        return true;
-    });
-    if (!read)
-        return false;
-    if (staged.empty()) {
-        Dialogs::Warning(
-            Format("O BPA de %s não possui produção gerada. Nada foi exportado para o BPA.", MonthText(competencia)));
-        return false;
-    }
 
-    QStringList statements{SqlWithValues("UPDATE S_CTR SET CTR_MVM = ?", {competencia}), "DELETE FROM S_PRD"};
-    ForEachRow(staged, ProgressBar, [&](const Row& line) { statements << captureLine(line); });
-    // The capture database is emptied and filled again whole: two workstations sending at once would mix their rows.
-    return Locks::Holding({"BPA.S_PRD", databaseParams.location()}, [&] {
+        QStringList statements{SqlWithValues("UPDATE S_CTR SET CTR_MVM = ?", {competencia}), "DELETE FROM S_PRD"};
+        ForEachRow(staged, ProgressBar, [&](const Row& line) { statements << captureLine(line); });
         return Locks::StillHeld() && runWhole(statements, databaseParams, ProgressBar) &&
                markExported(competencia, taken);
     });
+    if (nothingStaged)
+        Dialogs::Warning(
+            Format("O BPA de %s não possui produção gerada. Nada foi exportado para o BPA.", MonthText(competencia)));
+    return exported;
 }
 
 } // namespace kq

@@ -25,6 +25,7 @@ void TExportaCliente::SetCD_CLIENTE(int cd)
     if (!client)
         throw Exception(Format("O paciente %d da internação %d não foi localizado. Nada foi exportado para o SUS.", cd,
                                INTERNACAO()));
+    defaults_.clear(); // those of a client loaded before are not this one's
     // These three first: the boxes about defaults show them.
     code_ = cd;
     SetREGISTRO(client.text("PRONTUARIO"));

@@ -11,15 +11,16 @@ int innerUnits = 0;
 std::vector<const Transaction*> live;
 } // namespace
 
-Transaction::Transaction(TSQLConnection& connection) : attachment_(connection.attachment()), handle_(nullptr)
+Transaction::Transaction(TSQLConnection& connection, Waits waits)
+    : attachment_(connection.attachment()), handle_(nullptr)
 {
     try {
-        handle_ = attachment_->startWriteTransaction().release();
+        handle_ = attachment_->startWriteTransaction(waits == Waits::ForLocks).release();
     } catch (const EDatabaseError&) {
         if (!attachment_->lost())
             throw;
         attachment_ = connection.reattach(); // nothing was sent yet
-        handle_ = attachment_->startWriteTransaction().release();
+        handle_ = attachment_->startWriteTransaction(waits == Waits::ForLocks).release();
     }
     live.push_back(this);
 }
@@ -36,6 +37,11 @@ const Transaction* Transaction::lockedIn(const QString& name)
     return holder == live.end() ? nullptr : *holder;
 }
 
+bool Transaction::anyLocks()
+{
+    return std::ranges::any_of(live, [](const Transaction* each) { return !each->locks.isEmpty(); });
+}
+
 ITransaction* Transaction::handle() const
 {
     if (!handle_)
@@ -46,11 +52,6 @@ ITransaction* Transaction::handle() const
 ResultSet Transaction::query(const QString& sql, const Args& args, int maxRows)
 {
     return attachment_->run(handle(), sql, args, maxRows);
-}
-
-ResultSet Transaction::queryWaiting(const QString& sql, const Args& args, int seconds)
-{
-    return attachment_->runWaiting(handle(), sql, args, seconds);
 }
 
 void Transaction::executeOnce(const QString& sql)

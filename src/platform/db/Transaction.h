@@ -16,14 +16,15 @@ namespace kq {
 /// back when it goes out of scope.
 class Transaction {
 public:
-    explicit Transaction(TSQLConnection& connection);
+    /// Whether a statement that meets a row that another transaction holds waits for it, as long as the connection
+    /// says, or fails at once.
+    enum class Waits { ForLocks, Never };
+
+    explicit Transaction(TSQLConnection& connection, Waits waits = Waits::ForLocks);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
     ResultSet query(const QString& sql, const Args& args = {}, int maxRows = -1);
-    /// The same, but a wait for a row that another transaction holds ends after `seconds`, sooner than the
-    /// connection's own time-out, as a lock time-out.
-    ResultSet queryWaiting(const QString& sql, const Args& args, int seconds);
     /// Answers the number of rows affected.
     int execute(const QString& sql, const Args& args = {}) { return query(sql, args).affected; }
     /// Runs a complete text that will not come again, without keeping it prepared.
@@ -36,6 +37,8 @@ public:
     QStringList locks;
     /// The live transaction of this process that holds the lock of that name, or null.
     static const Transaction* lockedIn(const QString& name);
+    /// Whether a live transaction of this process holds any.
+    static bool anyLocks();
 
 private:
     Firebird::ITransaction* handle() const;

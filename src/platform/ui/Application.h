@@ -22,6 +22,8 @@ public:
     struct Unpumped {
         Unpumped();
         ~Unpumped();
+        Unpumped(const Unpumped&) = delete; // a copy would end the pause twice
+        Unpumped& operator=(const Unpumped&) = delete;
     };
 
     /// While one lives, an operation is running. Guard, ProcessMessages and modal windows hold one, so the main loop

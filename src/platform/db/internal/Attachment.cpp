@@ -7,11 +7,6 @@
 #include "platform/system/EmbeddedEngine.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
-
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 using namespace Firebird;
 
@@ -109,7 +104,7 @@ ITransaction* Attachment::readTransaction()
     return read_.get();
 }
 
-client::Ref<ITransaction> Attachment::startWriteTransaction()
+client::Ref<ITransaction> Attachment::startWriteTransaction(bool waits)
 {
     const unsigned char readWrite[] = {isc_tpb_version3,
                                        isc_tpb_write,
@@ -119,7 +114,11 @@ client::Ref<ITransaction> Attachment::startWriteTransaction()
                                        isc_tpb_lock_timeout,
                                        1,
                                        lockTimeout_};
-    return client::Ref<ITransaction>(handle_->startTransaction(&status_, sizeof readWrite, readWrite));
+    const unsigned char readWriteAtOnce[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                             isc_tpb_rec_version, isc_tpb_nowait};
+    return client::Ref<ITransaction>(
+        waits ? handle_->startTransaction(&status_, sizeof readWrite, readWrite)
+              : handle_->startTransaction(&status_, sizeof readWriteAtOnce, readWriteAtOnce));
 }
 
 ResultSet Attachment::run(ITransaction* transaction, const QString& sql, const Args& args, int maxRows)
@@ -150,48 +149,6 @@ void Attachment::runOnce(ITransaction* transaction, const QString& sql)
     const QByteArray text = encode(sql);
     handle_->execute(&status_, transaction, unsigned(text.size()), text.constData(), SQL_DIALECT_V6, nullptr, nullptr,
                      nullptr, nullptr);
-}
-
-ResultSet Attachment::runWaiting(ITransaction* transaction, const QString& sql, const Args& args, int seconds)
-{
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    bool cancelled = false;
-    std::thread watch([&] {
-        std::unique_lock lock(mutex);
-        if (ended.wait_for(lock, std::chrono::seconds(seconds), [&] { return done; }))
-            return;
-        cancelled = true;
-        client::Status status;
-        try {
-            handle_->cancelOperation(&status, fb_cancel_raise);
-        } catch (const EDatabaseError&) { // it ended meanwhile, and there was nothing to cancel
-        }
-    });
-    const auto stop = qScopeGuard([&] {
-        {
-            const std::lock_guard lock(mutex);
-            done = true;
-        }
-        ended.notify_one();
-        watch.join();
-        // A cancellation that came just after the statement ended would fall on the next call: it is taken here.
-        if (cancelled) {
-            client::Status status;
-            try {
-                handle_->ping(&status);
-            } catch (const EDatabaseError&) {
-            }
-        }
-    });
-    try {
-        return run(transaction, sql, args, -1);
-    } catch (const EDatabaseError& error) {
-        if (error.ErrorCode() != isc_cancelled)
-            throw;
-        throw EDatabaseError(LockTimeoutText, isc_lock_timeout, error.EngineWords());
-    }
 }
 
 void Attachment::letGoOfTables()

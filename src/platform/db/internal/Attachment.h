@@ -32,13 +32,12 @@ public:
     QString decode(QByteArrayView bytes) const;
 
     Firebird::ITransaction* readTransaction();
-    client::Ref<Firebird::ITransaction> startWriteTransaction();
+    /// Without `waits`, a statement that meets a row that another transaction holds fails at once.
+    client::Ref<Firebird::ITransaction> startWriteTransaction(bool waits = true);
 
     /// Null `transaction` means the read-only one.
     ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);
     void runOnce(Firebird::ITransaction* transaction, const QString& sql);
-    /// `run`, cancelled after `seconds` when it has not ended by then; the cancellation comes as a lock time-out.
-    ResultSet runWaiting(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int seconds);
 
 private:
     /// Cached statements and the reading transaction keep their tables in use, which would make DDL fail.
