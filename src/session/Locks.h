@@ -67,8 +67,8 @@ public:
     static bool StillHeld();
     /// The lock, inside a unit of work that has begun; it lasts until that ends. Throws when the wait ends without it.
     static void Take(const LockOwner& owner);
-    /// A statement that takes the lock of an owner without a row of its own and then runs `statements` (each ending
-    /// in a semicolon), for a text that its caller runs later.
+    /// A statement that takes the owner's lock and then runs `statements` (each ending in a semicolon), for a text
+    /// that its caller runs later.
     static QString Around(const LockOwner& owner, const QString& statements);
 };
 
