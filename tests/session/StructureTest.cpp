@@ -192,8 +192,9 @@ TEST_F(StructureTest, RepeatedDocumentsKeepTheirKeyOutAreNamedAndThenTheRestGoes
     startWithoutLogin();
     EXPECT_THAT(boxes.takeTexts(),
                 ElementsAre("Erro na atualização do banco de dados: Não foi possível atualizar a estrutura do banco de "
-                            "dados: o passo 8 (número de documento único nas contas a receber) não pode ser feito "
-                            "enquanto houver documentos a receber com o mesmo número: REC-01, REC-02, REC-03, REC-04, "
+                            "dados: o passo 8 (número de documento único em cada transação das contas a receber) não "
+                            "pode ser feito enquanto houver documentos a receber com o mesmo número na mesma "
+                            "transação: REC-01, REC-02, REC-03, REC-04, "
                             "REC-05, REC-06, REC-07, REC-08, REC-09, REC-10 e mais 2.\r\nNada foi alterado por ele. "
                             "Corrija esses registros e entre no sistema novamente."));
     EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, 7)));
