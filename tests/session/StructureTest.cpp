@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <ranges>
+
 namespace kq::test {
 namespace {
 
@@ -116,6 +118,35 @@ protected:
         return all;
     }
 
+    /// The first lot of another insurer, handed over as the cooperative's first was.
+    void handOverTheFirstLotOf(int insurer)
+    {
+        const int lot = 900 + insurer;
+        insert("FAT_FECHAMENTO_LOTE", {{"ID", lot}, {"CD_CONVENIO", insurer}, {"NR_LOTE", "000000001"}, {"STATUS", "F"}});
+        insert("FIN_CONTROL", {{"CD_FIN_CONTROL", lot}, {"TP_OPERACAO", "INR"}});
+        insert("FAT_REL_REC_FIN", {{"CD_FIN_CONTROL", lot}, {"CD_LOTE", lot}, {"CD_FATURA", 5}});
+        insert("FIN_RECEBIMENTO", {{"ID", lot}, {"CD_FIN_CONTROL", lot}, {"NR_DOCUMENTO", "Lote [ 000000001 ]"}});
+    }
+
+    /// A database made from today's scripts has the same structure, and records the same steps.
+    void expectTodaysStructure()
+    {
+        window->Free();
+        conecta.SQLCnPrincipal->Close();
+        const TDatabaseParams today = copyDatabase("sample");
+        const QStringList upgraded = Extract(database);
+        const QStringList made = Extract(today);
+        // Every change of the scripts needs its step: this is where a missing one shows.
+        EXPECT_TRUE(upgraded == made) << "Only in a database made from today's scripts:\n"
+                                      << Lacking(made, upgraded).toStdString()
+                                      << "\n\nOnly in one brought up by the steps:\n"
+                                      << Lacking(upgraded, made).toStdString()
+                                      << "\n\n(when both are empty, the lines are in another order)";
+        TKQCprInfo::write("Principal", today);
+        EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
+        conecta.SQLCnPrincipal->Close();
+    }
+
     TfrmPrincipal* window = CreateForm<TfrmPrincipal>(nullptr);
 
 private:
@@ -130,6 +161,7 @@ TEST_F(StructureTest, TheFirstLoginBringsItToTodaysStructureAndKeepsItsData)
                                  {"CD_FORNECEDOR", 7},
                                  {"NR_DOCUMENTO", id == 903 ? QVariant("NF-1") : QVariant()},
                                  {"VL_DOCUMENTO", id}});
+    handOverTheFirstLotOf(3);
     const QStringList before = contents();
     ASSERT_GT(before.size(), 500);
 
@@ -146,21 +178,39 @@ TEST_F(StructureTest, TheFirstLoginBringsItToTodaysStructureAndKeepsItsData)
     ASSERT_TRUE(logIn());
     EXPECT_EQ(rows("SELECT NR_PASSO, DS_PASSO, FL_COMPATIVEL, DT_PASSO FROM GLO_ESTRUTURA"), recorded);
 
-    // A database made from today's scripts has the same structure, and records the same steps.
-    window->Free();
-    conecta.SQLCnPrincipal->Close();
-    const TDatabaseParams today = copyDatabase("sample");
-    const QStringList upgraded = Extract(database);
-    const QStringList made = Extract(today);
-    // Every change of the scripts needs its step: this is where a missing one shows.
-    EXPECT_TRUE(upgraded == made) << "Only in a database made from today's scripts:\n"
-                                  << Lacking(made, upgraded).toStdString()
-                                  << "\n\nOnly in one brought up by the steps:\n"
-                                  << Lacking(upgraded, made).toStdString()
-                                  << "\n\n(when both are empty, the lines are in another order)";
-    TKQCprInfo::write("Principal", today);
+    expectTodaysStructure();
+}
+
+TEST_F(StructureTest, ADatabaseOfThePreviousStructureGetsTheReceivablesKeyPerLot)
+{
+    // As the previous version left it: every step up to the eleventh, the eighth with its key on the number alone.
+    for (StructureStep step : Structure::Steps() | std::views::take_while([](auto& step) { return step.number <= 11; })) {
+        if (step.number == 8)
+            step.statements = {"DROP INDEX IX_FIN_RECEBIMENTO_DOCUMENTO",
+                               "ALTER TABLE FIN_RECEBIMENTO ADD CONSTRAINT UQ_FIN_RECEBIMENTO_DOCUMENTO"
+                               " UNIQUE (NR_DOCUMENTO)"};
+        Transaction transaction(*conecta.SQLCnPrincipal);
+        for (const QString& statement : step.statements)
+            transaction.executeOnce(statement);
+        transaction.commit();
+        sql("INSERT INTO GLO_ESTRUTURA (NR_PASSO, DS_PASSO, FL_COMPATIVEL) VALUES (?, ?, 'T')",
+            {step.number, step.title});
+    }
+    EXPECT_THROW(insert("FIN_RECEBIMENTO", {{"ID", 989}, {"NR_DOCUMENTO", "Lote [ 000000001 ]"}}), EDatabaseError);
+    insert("FIN_RECEBIMENTO", {{"ID", 990}, {"NR_DOCUMENTO", "REC-1"}});
+
+    ASSERT_TRUE(logIn());
+    EXPECT_THAT(boxes.takeTexts(), IsEmpty());
     EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
-    conecta.SQLCnPrincipal->Close();
+    handOverTheFirstLotOf(3);
+    handOverTheFirstLotOf(9);
+    EXPECT_THAT(rows("SELECT CD_LOTE FROM FIN_RECEBIMENTO WHERE NR_DOCUMENTO = 'Lote [ 000000001 ]' ORDER BY 1"),
+                ElementsAre("NULL", "903", "909"));
+    // A document stored before has no lot and is left out of the key: the check before saving finds it.
+    EXPECT_NO_THROW(insert("FIN_RECEBIMENTO", {{"ID", 991}, {"NR_DOCUMENTO", "REC-1"}}));
+    insert("FIN_RECEBIMENTO", {{"ID", 992}, {"NR_DOCUMENTO", "REC-2"}});
+    EXPECT_THROW(insert("FIN_RECEBIMENTO", {{"ID", 993}, {"NR_DOCUMENTO", "REC-2 "}}), EDatabaseError);
+    expectTodaysStructure();
 }
 
 TEST_F(StructureTest, FourDesksLoggingInAtOnceBringItUpOnceAndAllGoIn)
