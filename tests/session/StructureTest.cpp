@@ -122,7 +122,8 @@ protected:
     void handOverTheFirstLotOf(int insurer)
     {
         const int lot = 900 + insurer;
-        insert("FAT_FECHAMENTO_LOTE", {{"ID", lot}, {"CD_CONVENIO", insurer}, {"NR_LOTE", "000000001"}, {"STATUS", "F"}});
+        insert("FAT_FECHAMENTO_LOTE",
+               {{"ID", lot}, {"CD_CONVENIO", insurer}, {"NR_LOTE", "000000001"}, {"STATUS", "F"}});
         insert("FIN_CONTROL", {{"CD_FIN_CONTROL", lot}, {"TP_OPERACAO", "INR"}});
         insert("FAT_REL_REC_FIN", {{"CD_FIN_CONTROL", lot}, {"CD_LOTE", lot}, {"CD_FATURA", 5}});
         insert("FIN_RECEBIMENTO", {{"ID", lot}, {"CD_FIN_CONTROL", lot}, {"NR_DOCUMENTO", "Lote [ 000000001 ]"}});
@@ -184,7 +185,8 @@ TEST_F(StructureTest, TheFirstLoginBringsItToTodaysStructureAndKeepsItsData)
 TEST_F(StructureTest, ADatabaseOfThePreviousStructureGetsTheReceivablesKeyPerLot)
 {
     // As the previous version left it: every step up to the eleventh, the eighth with its key on the number alone.
-    for (StructureStep step : Structure::Steps() | std::views::take_while([](auto& step) { return step.number <= 11; })) {
+    for (StructureStep step :
+         Structure::Steps() | std::views::take_while([](auto& step) { return step.number <= 11; })) {
         if (step.number == 8)
             step.statements = {"DROP INDEX IX_FIN_RECEBIMENTO_DOCUMENTO",
                                "ALTER TABLE FIN_RECEBIMENTO ADD CONSTRAINT UQ_FIN_RECEBIMENTO_DOCUMENTO"

@@ -3,8 +3,8 @@
 #include "billing/finance/FinanceTransactions.h"
 #include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
-#include "platform/ui/Dialogs.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/Dialogs.h"
 #include "session/Locks.h"
 #include "session/Statements.h"
 
@@ -296,7 +296,8 @@ bool Closing::fatPossoExcluirFechamentoLote(int cdLote)
 
 bool Closing::FatFechamentoContaExcluir(int, int cdMovimento, int cdLote, QProgressBar* ProgressBar)
 {
-    // Under the bill's and the lot's locks, like the hand-over, whose update of the lot would otherwise meet this one's.
+    // Under the bill's and the lot's locks, like the hand-over, whose update of the lot would otherwise meet this
+    // one's.
     return Statements::Atomically([&] {
         takeInOrder({billRow(cdMovimento), lotRow(cdLote)});
         const QList<Write> writes = {

@@ -78,8 +78,12 @@ public:
     int closedBill(int insurer, int lot, double amount)
     {
         const int bill = 800 + count("FAT_FATURAMENTO");
-        insert("FAT_FATURAMENTO", {{"ID", bill}, {"TP_ATENDIMENTO", "I"}, {"CD_ATENDIMENTO", 2},
-                                   {"CD_CONVENIO", insurer}, {"REG_CONFIRMADO", "T"}, {"TP_FECHAMENTO", "C"},
+        insert("FAT_FATURAMENTO", {{"ID", bill},
+                                   {"TP_ATENDIMENTO", "I"},
+                                   {"CD_ATENDIMENTO", 2},
+                                   {"CD_CONVENIO", insurer},
+                                   {"REG_CONFIRMADO", "T"},
+                                   {"TP_FECHAMENTO", "C"},
                                    {"CD_FECHAMENTO_LOTE", lot}});
         insert("FAT_FATURAMENTO_ITENS", {{"CD_FATURAMENTO", bill}, {"VL_TOTAL_ITEM", amount}});
         return bill;
@@ -249,8 +253,9 @@ const OnceOnly Once[] = {
          EXPECT_TRUE(test.FatFechamentoContaFinanceiro(8, 4, 11, lot, test.clock.moment));
          EXPECT_FALSE(test.FatFechamentoContaFinanceiro(8, 4, 11, lot, test.clock.moment));
          EXPECT_FALSE(test.FatFechamentoContaFinanceiro(8, 4, 11));
-         EXPECT_THAT(test.boxes.takeTexts(), ElementsAre("A fatura 4 já foi entregue ao financeiro. Nada foi gravado.",
-                                                         "A fatura 4 já foi entregue ao financeiro. Nada foi gravado."));
+         EXPECT_THAT(test.boxes.takeTexts(),
+                     ElementsAre("A fatura 4 já foi entregue ao financeiro. Nada foi gravado.",
+                                 "A fatura 4 já foi entregue ao financeiro. Nada foi gravado."));
          EXPECT_EQ(test.count("FAT_FECHAMENTO_LOTE", "CD_CONVENIO = 8"), 2) << "nor a lot";
          return QList<int>{1, lot};
      }},
