@@ -71,7 +71,7 @@ int Lots::fatGetControlByLote(int cdLote)
 {
     // The one that collects. Links may outlive their header, and the earlier version could leave a header without its
     // document: neither may hide the transaction of a later hand-over.
-    return Statements::FirstRow("SELECT MIN(R.CD_FIN_CONTROL) AS CD_FIN_CONTROL FROM FAT_REL_REC_FIN R"
+    return Statements::FirstRow("SELECT MIN(R.CD_FIN_CONTROL + 0) AS CD_FIN_CONTROL FROM FAT_REL_REC_FIN R"
                                 " WHERE R.CD_LOTE = ? AND EXISTS (SELECT 1 FROM FIN_RECEBIMENTO D"
                                 " WHERE D.CD_FIN_CONTROL = R.CD_FIN_CONTROL)",
                                 {cdLote})
