@@ -242,8 +242,14 @@ const OnceOnly Once[] = {
          EXPECT_FALSE(test.handLotOver(lot));
          EXPECT_THAT(test.boxes.takeTexts(), ElementsAre(Format(LotRefused, "000000002")));
          EXPECT_FALSE(ClosingTest::run(before));
-         EXPECT_THAT(test.boxes.takeTexts(),
-                     ElementsAre(AllOf(Has("Erro na Gravação"), Has(Format(LotRefused, "000000002")))));
+         // The refusal alone, without the engine's words; then the line, as for every line that fails.
+         const QStringList shown = test.boxes.takeTexts();
+         EXPECT_EQ(shown.size(), 1);
+         EXPECT_TRUE(
+             shown.value(0).startsWith(Format("Erro na Gravação: Ocorreu o seguinte erro durante a tentativa de "
+                                              "gravação:\r\n'%s'\r\nEXECUTE BLOCK",
+                                              Format(LotRefused, "000000002"))))
+             << shown.value(0).toStdString();
          EXPECT_THAT(test.log(), Has("EX_JA_NO_FINANCEIRO"));
          return QList<int>{1, lot};
      }},
