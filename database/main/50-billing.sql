@@ -87,3 +87,5 @@ CREATE TABLE FAT_REL_REC_FIN (
 );
 CREATE INDEX IX_REL_REC_FIN_LOTE ON FAT_REL_REC_FIN (CD_LOTE);
 CREATE INDEX IX_REL_REC_FIN_FATURA ON FAT_REL_REC_FIN (CD_FATURA);
+-- Raised, with the words for the user, by a hand-over that finds its lot or bill in finance already.
+CREATE EXCEPTION EX_JA_NO_FINANCEIRO 'Entregue ao financeiro antes.';

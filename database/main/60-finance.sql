@@ -26,11 +26,25 @@ CREATE TABLE FIN_RECEBIMENTO (
     VL_RECEBIMENTO D_VALOR,
     OBSERVACAO     D_DESCRICAO,
     IS_BAIXA       D_FLAG,
-    REG_CONFIRMADO D_FLAG
+    REG_CONFIRMADO D_FLAG,
+    CD_LOTE        INTEGER -- the billing lot it collects; 0 for a document made in finance
 );
 EXECUTE PROCEDURE DEFINE_KEY('FIN_RECEBIMENTO', 'ID');
+CREATE INDEX IX_FIN_RECEBIMENTO_DOCUMENTO ON FIN_RECEBIMENTO (NR_DOCUMENTO);
 -- The checks before saving do not decide between two workstations saving one document at once: these keys do.
-ALTER TABLE FIN_RECEBIMENTO ADD CONSTRAINT UQ_FIN_RECEBIMENTO_DOCUMENTO UNIQUE (NR_DOCUMENTO);
+-- A number is unique among the documents made in finance, and among those that billing writes for each lot: the lots
+-- of every insurer are numbered from 1. Documents stored before CD_LOTE was kept have none, and are left out.
+CREATE UNIQUE INDEX UQ_FIN_RECEBIMENTO_NUMERO ON FIN_RECEBIMENTO
+    COMPUTED BY (TRIM(TRAILING FROM NR_DOCUMENTO) || '|' || CD_LOTE);
+SET TERM ^ ;
+-- A hand-over links its bills to the transaction before it writes the document.
+CREATE TRIGGER FIN_RECEBIMENTO_LOTE FOR FIN_RECEBIMENTO BEFORE INSERT POSITION 1
+AS
+BEGIN
+    IF (NEW.CD_LOTE IS NULL) THEN
+        NEW.CD_LOTE = COALESCE((SELECT MIN(CD_LOTE + 0) FROM FAT_REL_REC_FIN WHERE CD_FIN_CONTROL = NEW.CD_FIN_CONTROL), 0);
+END^
+SET TERM ; ^
 
 -- Instalments.
 CREATE TABLE FIN_RECEBIMENTO_DET (

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int Admission = 3;
 constexpr int Payer = 11;
+/// Of another insurer, whose first lot bears the number of the cooperative's, which went to finance already.
+constexpr int OtherInsurer = 2;
+constexpr int OtherBill = 5;
 
 class BillingRound : Bills, BilledAttendances, Closing {
 public:
@@ -34,7 +37,7 @@ public:
         if (!openBulletin())
             return false;
         repriceAndCheck();
-        return close() && undo();
+        return close() && handOverLot() && undo();
     }
 
     const QStringList& story() const { return story_; }
@@ -97,12 +100,31 @@ private:
         return true;
     }
 
+    /// The whole lot, as the billing program hands it over: it runs the statements that it is given.
+    bool handOverLot()
+    {
+        otherLot_ = FatNovoLote(OtherInsurer);
+        if (otherLot_ == 0 || !fatFechamentoConta(OtherInsurer, OtherBill, otherLot_, "C"))
+            return false;
+        const QString statements = fatFechamentoLoteFinanceiro(otherLot_, Payer, Today());
+        if (statements.isEmpty() || !Statements::ExecQuery(statements.split("\r\n"), 200))
+            return false;
+        const Row receivable =
+            Statements::FirstRow("SELECT NR_DOCUMENTO, VL_RECEBIMENTO FROM FIN_RECEBIMENTO WHERE CD_FIN_CONTROL = ?",
+                                 {fatGetControlByLote(otherLot_)});
+        story_ << Format("Lote %s de %s entregue ao financeiro: %s, %m.", fatGetNrLote(otherLot_),
+                         Insurers::GetConvenioInfo(OtherInsurer).CONVENIO, receivable.text("NR_DOCUMENTO"),
+                         receivable.real("VL_RECEBIMENTO"));
+        return true;
+    }
+
     bool undo()
     {
-        if (!FatFechamentoContaExcluir(insurer_.CD_CONVENIO, bill_, lot_, &progress_))
+        if (!FatFechamentoContaExcluir(insurer_.CD_CONVENIO, bill_, lot_, &progress_) ||
+            !FatFechamentoContaExcluir(OtherInsurer, OtherBill, otherLot_, &progress_))
             return false;
         SetaStatusInternamento(Admission);
-        story_ << "Fechamento desfeito: a conta está aberta e nada há a receber.";
+        story_ << "Fechamentos desfeitos: as contas estão abertas e nada há a receber.";
         return true;
     }
 
@@ -111,6 +133,7 @@ private:
     QStringList story_;
     int bill_ = 0;
     int lot_ = 0;
+    int otherLot_ = 0;
 };
 
 void playBillingRound(MainWindow& window)

@@ -265,6 +265,11 @@ bool Locks::StillHeld()
 
 QString Locks::Around(const LockOwner& owner, const QString& statements)
 {
+    if (!owner.column.isEmpty())
+        return Format(
+            "EXECUTE BLOCK AS DECLARE TOMADO INTEGER; BEGIN SELECT 1 FROM %s WHERE %s = %s WITH LOCK INTO TOMADO;"
+            " %s END",
+            SqlIdentifier(owner.what), SqlIdentifier(owner.column), SqlLiteral(owner.key), statements);
     return lockBlock("AS DECLARE TOMADO INTEGER;", SqlLiteral(owner.what), SqlLiteral(owner.key.left(KeyLength)),
                      " " + statements);
 }

@@ -12,7 +12,9 @@ namespace {
 QString explanationOf(const QString& message, TUpdateKind kind)
 {
     const QString upper = UpperCase(message);
-    if (upper.contains("KEY VIOLATION") || upper.contains("VIOLATION OF PRIMARY"))
+    // A unique index, as well as a key, refuses a repeated value.
+    if (upper.contains("KEY VIOLATION") || upper.contains("VIOLATION OF PRIMARY") ||
+        upper.contains("STORE DUPLICATE VALUE"))
         return "Registro não pode ser incluído! Já existe outro registro com o mesmo CÓDIGO.";
     if (!upper.contains("VIOLATION OF FOREIGN KEY"))
         return "Erro não identificado!";

@@ -86,19 +86,36 @@ int Users::GetLastUserConnected()
     return Statements::ResultValue("SELECT CD_USUARIO" + ThisLogon, logonKey(TKQInfo()), ftInteger).toInt();
 }
 
+namespace {
+
+/// The audit row of now, from this workstation.
+std::pair<QString, Args> logRow(int key)
+{
+    const TKQInfo station;
+    return {"INSERT INTO LOG_SISTEMA (CD_LOG, CD_USUARIO, DT_LOG, IP_COMPUTADOR, MAC_COMPUTADOR, NM_COMPUTADOR,"
+            " USUARIO_LOGADO) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {key, Users::GetUserConnected(), Now(), orElse(station.GetIPAddress(), "000.000.000.000"),
+             orElse(station.GetMAC(), "MAC NAO IDENTIFICADO").left(24),
+             orElse(station.GetComputerName(), "COMPUTADOR NAO IDENTIFIADO"),
+             orElse(AnsiUpperCase(station.GetUserName()), "USUARIO NAO IDENTIFICADO")}};
+}
+
+} // namespace
+
 int Users::GetLogId()
 {
     const int key = Keys::GeraProximoRegistro("GEN_LOG_SISTEMA_ID", 1);
     if (key == 0)
         return 0;
-    const TKQInfo station;
-    Statements::ExecQuery("INSERT INTO LOG_SISTEMA (CD_LOG, CD_USUARIO, DT_LOG, IP_COMPUTADOR, MAC_COMPUTADOR,"
-                          " NM_COMPUTADOR, USUARIO_LOGADO) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                          {key, GetUserConnected(), Now(), orElse(station.GetIPAddress(), "000.000.000.000"),
-                           orElse(station.GetMAC(), "MAC NAO IDENTIFICADO").left(24),
-                           orElse(station.GetComputerName(), "COMPUTADOR NAO IDENTIFIADO"),
-                           orElse(AnsiUpperCase(station.GetUserName()), "USUARIO NAO IDENTIFICADO")});
+    const auto [sql, values] = logRow(key);
+    Statements::ExecQuery(sql, values);
     return key;
+}
+
+QString Users::LogRowStatement(int key)
+{
+    const auto [sql, values] = logRow(key);
+    return SqlWithValues(sql, values);
 }
 
 TInfoLogSistema Users::GetInfoLogSystema(int CD_LOG)

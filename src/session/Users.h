@@ -37,6 +37,8 @@ public:
 
     /// Writes an audit row for now and answers its key, also when the row could not be written; 0 without a key.
     static int GetLogId();
+    /// The statement that writes GetLogId's row under a key drawn before, for a text that runs later.
+    static QString LogRowStatement(int key);
     static TInfoLogSistema GetInfoLogSystema(int CD_LOG);
 };
 

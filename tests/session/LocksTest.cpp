@@ -1,5 +1,6 @@
 #include "session/Locks.h"
 
+#include "billing/bills/Closing.h"
 #include "billing/bills/Lots.h"
 #include "exports/bpa/BpaStaging.h"
 #include "platform/db/Transaction.h"
@@ -99,6 +100,25 @@ TEST_F(LocksTest, WorkWhoseOwnerAnotherWorkstationHoldsWaitsThenSaysSoAndWritesN
         EXPECT_NE(value(waiting.written), before) << waiting.name;
     }
     EXPECT_THAT(log(), Has("sendo usado em outra estação de trabalho"));
+}
+
+TEST_F(LocksTest, AStatementAroundARowTakesThatRowsOwnLock)
+{
+    const LockOwner lot = LockOwner::RowOf("FAT_FECHAMENTO_LOTE", "ID", 1);
+    {
+        const auto other = holding(lot);
+        EXPECT_FALSE(Closing::fatUpdateNrLoteNoFinanceiro(1)) << "the lot's writers wait for the row";
+        EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has(LockTimeoutText)));
+        release();
+    }
+    const auto other = otherWorkstation();
+    UnitOfWork held(*other);
+    other->execute("EXECUTE BLOCK AS DECLARE T INTEGER; BEGIN"
+                   " SELECT 1 FROM FAT_FECHAMENTO_LOTE WHERE ID = 1 WITH LOCK INTO T; END");
+    EXPECT_FALSE(Statements::ExecQuery(Locks::Around(lot, "INSERT INTO CEP (UF) VALUES ('ZZ');")));
+    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has(LockTimeoutText)));
+    EXPECT_EQ(count("CEP", "UF = 'ZZ'"), 0);
+    EXPECT_EQ(count("GLO_BLOQUEIO", "NM_DONO = 'FAT_FECHAMENTO_LOTE'"), 0) << "no named lock stands in for the row's";
 }
 
 TEST_F(LocksTest, WorkInsideAUnitThatHoldsTheLockAlreadyGoesOn)

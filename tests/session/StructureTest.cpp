@@ -106,6 +106,22 @@ protected:
                             column.isEmpty() ? QString() : Format(" AND RDB$FIELD_NAME = '%s'", column))) > 0;
     }
 
+    bool hasIndex(const QString& name)
+    {
+        return count("RDB$INDICES", Format("RDB$INDEX_NAME = '%s'", name)) > 0;
+    }
+
+    /// The first lot of another insurer, handed over as the cooperative's first was.
+    void handOverTheFirstLotOf(int insurer)
+    {
+        const int lot = 900 + insurer;
+        insert("FAT_FECHAMENTO_LOTE",
+               {{"ID", lot}, {"CD_CONVENIO", insurer}, {"NR_LOTE", "000000001"}, {"STATUS", "F"}});
+        insert("FIN_CONTROL", {{"CD_FIN_CONTROL", lot}, {"TP_OPERACAO", "INR"}});
+        insert("FAT_REL_REC_FIN", {{"CD_FIN_CONTROL", lot}, {"CD_LOTE", lot}, {"CD_FATURA", 5}});
+        insert("FIN_RECEBIMENTO", {{"ID", lot}, {"CD_FIN_CONTROL", lot}, {"NR_DOCUMENTO", "Lote [ 000000001 ]"}});
+    }
+
     /// The steps recorded, with when each was done.
     QStringList recorded()
     {
@@ -171,13 +187,25 @@ private:
     QMap<QString, QStringList> columns_;
 };
 
-/// A little of what a hospital keeps, added where its version has the table and the column.
+/// A little of what a hospital keeps, added where its version has the table and the column, and not the key.
 struct Kept {
     const char* table;
     const char* column;
     const char* statement;
+    const char* unlessKey = nullptr;
 };
+/// The key on the receivables' number alone, which refused a second insurer's first lot.
+constexpr auto NumberAlone = "UQ_FIN_RECEBIMENTO_DOCUMENTO";
 constexpr Kept Little[] = {
+    // The first lot of another insurer, handed over as the cooperative's first was, where no key refused it.
+    {"FAT_FECHAMENTO_LOTE", "",
+     "INSERT INTO FAT_FECHAMENTO_LOTE (ID, CD_CONVENIO, NR_LOTE, STATUS) VALUES (903, 3, '000000001', 'F')", NumberAlone},
+    {"FIN_CONTROL", "", "INSERT INTO FIN_CONTROL (CD_FIN_CONTROL, TP_OPERACAO) VALUES (903, 'INR')", NumberAlone},
+    {"FAT_REL_REC_FIN", "", "INSERT INTO FAT_REL_REC_FIN (CD_FIN_CONTROL, CD_LOTE, CD_FATURA) VALUES (903, 903, 5)",
+     NumberAlone},
+    {"FIN_RECEBIMENTO", "",
+     "INSERT INTO FIN_RECEBIMENTO (ID, CD_FIN_CONTROL, NR_DOCUMENTO) VALUES (903, 903, 'Lote [ 000000001 ]')",
+     NumberAlone},
     // Payables without a number and one with, of suppliers that a version between takes one without a number from.
     {"FIN_PAGAMENTO", "", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (901, 7, 901)"},
     {"FIN_PAGAMENTO", "", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, VL_DOCUMENTO) VALUES (902, 8, 902)"},
@@ -222,7 +250,7 @@ protected:
     EveryEarlierVersionTest() : StructureTest(GetParam().commit)
     {
         for (const Kept& row : Little)
-            if (has(row.table, row.column))
+            if (has(row.table, row.column) && !(row.unlessKey && hasIndex(row.unlessKey)))
                 sql(row.statement);
         // The first step commits apart from its record, and so did the version before.
         for (int done = 1; done < GetParam().leftAt; ++done) {
@@ -280,6 +308,32 @@ INSTANTIATE_TEST_SUITE_P(, EveryEarlierVersionTest,
                                          Version{"0812761", 2}, Version{"da45636"}, Version{"e3d5578"}),
                          NameOf);
 
+/// The version before kept receivables unique by their number alone.
+class PreviousVersionTest : public StructureTest {
+protected:
+    PreviousVersionTest() : StructureTest("e3d5578") {}
+};
+
+TEST_F(PreviousVersionTest, ItsReceivablesGetTheKeyPerLot)
+{
+    ASSERT_TRUE(hasIndex(NumberAlone));
+    EXPECT_THROW(insert("FIN_RECEBIMENTO", {{"ID", 989}, {"NR_DOCUMENTO", "Lote [ 000000001 ]"}}), EDatabaseError);
+    insert("FIN_RECEBIMENTO", {{"ID", 990}, {"NR_DOCUMENTO", "REC-1"}});
+
+    ASSERT_TRUE(logIn());
+    EXPECT_THAT(boxes.takeTexts(), IsEmpty());
+    EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
+    handOverTheFirstLotOf(3);
+    handOverTheFirstLotOf(9);
+    EXPECT_THAT(rows("SELECT CD_LOTE FROM FIN_RECEBIMENTO WHERE NR_DOCUMENTO = 'Lote [ 000000001 ]' ORDER BY 1"),
+                ElementsAre("NULL", "903", "909"));
+    // A document stored before has no lot and is left out of the key: the check before saving finds it.
+    EXPECT_NO_THROW(insert("FIN_RECEBIMENTO", {{"ID", 991}, {"NR_DOCUMENTO", "REC-1"}}));
+    insert("FIN_RECEBIMENTO", {{"ID", 992}, {"NR_DOCUMENTO", "REC-2"}});
+    EXPECT_THROW(insert("FIN_RECEBIMENTO", {{"ID", 993}, {"NR_DOCUMENTO", "REC-2 "}}), EDatabaseError);
+    conecta.SQLCnPrincipal->Close();
+}
+
 /// The first structure, whose steps all make something, and the last before the steps, whose steps find most done.
 class FourDesksTest : public StructureTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -318,8 +372,9 @@ TEST_F(StructureTest, RepeatedDocumentsKeepTheirKeyOutAreNamedAndThenTheRestGoes
     startWithoutLogin();
     EXPECT_THAT(boxes.takeTexts(),
                 ElementsAre("Erro na atualização do banco de dados: Não foi possível atualizar a estrutura do banco de "
-                            "dados: o passo 8 (número de documento único nas contas a receber) não pode ser feito "
-                            "enquanto houver documentos a receber com o mesmo número: REC-01, REC-02, REC-03, REC-04, "
+                            "dados: o passo 8 (número de documento único em cada transação das contas a receber) não "
+                            "pode ser feito enquanto houver documentos a receber com o mesmo número na mesma "
+                            "transação: REC-01, REC-02, REC-03, REC-04, "
                             "REC-05, REC-06, REC-07, REC-08, REC-09, REC-10 e mais 2.\r\nNada foi alterado por ele. "
                             "Corrija esses registros e entre no sistema novamente."));
     EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, 7)));

@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/SqlText.h"
 #include "platform/system/Clock.h"
+#include "platform/ui/Dialogs.h"
 #include "session/Locks.h"
 #include "session/Statements.h"
 
@@ -15,6 +16,12 @@ constexpr auto ConfirmItems = "UPDATE FAT_FATURAMENTO_ITENS SET REG_CONFIRMADO =
 constexpr auto ConfirmBill = "UPDATE FAT_FATURAMENTO SET REG_CONFIRMADO = 'T', TP_FECHAMENTO = ? WHERE ID = ?";
 constexpr auto PutBillInLot = "UPDATE FAT_FATURAMENTO SET CD_FECHAMENTO_LOTE = ? WHERE ID = ?";
 constexpr auto LinkBill = "INSERT INTO FAT_REL_REC_FIN (CD_FIN_CONTROL, CD_LOTE, CD_FATURA) VALUES (?, ?, ?)";
+/// The links to a transaction that collects: one with its document. The earlier version could leave a header without
+/// one, or links to a header gone.
+constexpr auto LiveLinks = "FAT_REL_REC_FIN R WHERE EXISTS (SELECT 1 FROM FIN_RECEBIMENTO D"
+                           " WHERE D.CD_FIN_CONTROL = R.CD_FIN_CONTROL)";
+/// Bills per IN list, well under the engine's 1,500.
+constexpr int ListedBills = 1000;
 
 struct Write {
     QString sql;
@@ -28,13 +35,15 @@ struct Receivable {
     int transaction = 0;
     int documentKey = 0;
     int instalmentKey = 0;
+    int logKey = 0; ///< of the header's audit row, where the header is written later
 
     /// Done before anything is written or locked, since a failure waits in a box.
-    bool drawKeys(Keys& keys)
+    bool drawKeys(Keys& keys, bool withLog = false)
     {
         return (transaction = FinanceTransactions::FinGeraProximaTransacao()) != 0 &&
                (documentKey = keys.GeraProximoRegistro("FIN_RECEBIMENTO", "ID")) != 0 &&
-               (instalmentKey = keys.GeraProximoRegistro("FIN_RECEBIMENTO_DET", "ID")) != 0;
+               (instalmentKey = keys.GeraProximoRegistro("FIN_RECEBIMENTO_DET", "ID")) != 0 &&
+               (!withLog || (logKey = Keys::GeraProximoRegistro("GEN_LOG_SISTEMA_ID", 1)) != 0);
     }
 
     bool insertHeader() const
@@ -60,21 +69,60 @@ QString lotDocument(const QString& lotNumber)
     return Format("Lote [ %s ]", lotNumber);
 }
 
-/// Callers split such a text at its line breaks, so a break inside a value is spelled out.
+/// Callers split such a text at its line breaks, so a break, which only a value can hold, is spelled out.
+QString oneLine(QString statement)
+{
+    return statement.replace('\r', "' || ASCII_CHAR(13) || '").replace('\n', "' || ASCII_CHAR(10) || '");
+}
+
 QStringList linesOf(const QList<Write>& writes)
 {
     QStringList lines;
-    for (const Write& write : writes) {
-        lines << SqlWithValues(write.sql, write.values)
-                     .replace('\r', "' || ASCII_CHAR(13) || '")
-                     .replace('\n', "' || ASCII_CHAR(10) || '");
-    }
+    for (const Write& write : writes)
+        lines << oneLine(SqlWithValues(write.sql, write.values));
     return lines;
 }
 
 LockOwner lotRow(int lot)
 {
     return LockOwner::RowOf("FAT_FECHAMENTO_LOTE", "ID", lot);
+}
+
+LockOwner billRow(int bill)
+{
+    return LockOwner::RowOf("FAT_FATURAMENTO", "ID", bill);
+}
+
+/// In the order of their names, which is the order in which every unit takes them.
+void takeInOrder(QList<LockOwner> owners)
+{
+    std::ranges::sort(owners, {}, [](const LockOwner& owner) { return std::tie(owner.what, owner.column, owner.key); });
+    for (const LockOwner& owner : owners)
+        Locks::Take(owner);
+}
+
+QString lotRefusal(const QString& number)
+{
+    return Format("O lote %s, ou uma de suas faturas, já foi entregue ao financeiro. Nada foi gravado.", number);
+}
+
+QString billRefusal(int bill)
+{
+    return Format("A fatura %d já foi entregue ao financeiro. Nada foi gravado.", bill);
+}
+
+bool billInFinance(int bill)
+{
+    return !Statements::ResultIsEmpty(Format("SELECT 1 FROM %s AND R.CD_FATURA = ?", LiveLinks), {bill});
+}
+
+/// The lot, or one of `bills`, is collected by a transaction already. In PSQL for a text that runs later.
+QString lotInFinance(int lot, const QStringList& bills)
+{
+    QStringList billLists;
+    for (qsizetype from = 0; from < bills.size(); from += ListedBills)
+        billLists << Format("R.CD_FATURA IN (%s)", bills.mid(from, ListedBills).join(", "));
+    return Format("EXISTS (SELECT 1 FROM %s AND (R.CD_LOTE = %d OR %s))", LiveLinks, lot, billLists.join(" OR "));
 }
 
 // The next two run inside Statements::Atomically, where the first write that fails ends the work.
@@ -90,9 +138,17 @@ bool handOver(int bill, int lot, const Receivable& receivable)
 {
     if (lot < 1)
         return false;
-    // Every writer of the lot's row takes its lock first, so that another workstation closing the lot, or undoing a
-    // closing of one of its bills, waits for its turn instead of failing.
-    Locks::Take(lotRow(lot));
+    // Every writer of the bill's and the lot's rows takes their locks first, so that another workstation closing the
+    // lot, or undoing a closing of one of its bills, waits for its turn instead of failing; and then finds the bill
+    // handed over. The lot that the bill leaves too: a hand-over of that whole lot may be linking it.
+    QList<LockOwner> owners{billRow(bill), lotRow(lot)};
+    if (const int leaves = Lots::fatGetCdLote(bill); leaves > 0 && leaves != lot)
+        owners << lotRow(leaves);
+    takeInOrder(owners);
+    if (billInFinance(bill)) {
+        Dialogs::Warning(billRefusal(bill)); // shown once the locks are let go
+        return false;
+    }
     closeBill(bill, lot, "C");
     Statements::ExecQuery("UPDATE FAT_FECHAMENTO_LOTE SET STATUS = 'F', DT_FECHAMENTO = ? WHERE ID = ?",
                           {receivable.date, lot});
@@ -154,18 +210,41 @@ bool Closing::FatFechamentoContaFinanceiro(int CD_CONVENIO, int CD_MOVIMENTO, in
 QString Closing::fatFechamentoLoteFinanceiro(int cdLote, int cdCliente, TDateTime dtFechamentoLote)
 {
     Receivable receivable{cdCliente, dtFechamentoLote.datePart()};
-    if (!receivable.drawKeys(*this) || !receivable.insertHeader())
+    if (!receivable.drawKeys(*this, true))
         return {};
 
-    QList<Write> writes;
-    for (const Row& bill : Statements::Rows("SELECT ID FROM FAT_FATURAMENTO WHERE CD_FECHAMENTO_LOTE = ?", {cdLote}))
-        writes << Write{LinkBill, {receivable.transaction, cdLote, bill.integer("ID")}};
-    if (writes.isEmpty())
-        return {};
-    const QString number = fatGetNrLote(cdLote);
-    writes << receivable.inserts(lotDocument(number), Format("Recebimento do lote [ %s ] ", number),
-                                 fatGetValorLoteFinanceiro(cdLote));
-    return linesOf(writes).join("\r\n");
+    // One statement, which takes the lot's lock and checks again under it when it runs: a caller may run it long
+    // after, and another workstation may have handed the lot over meanwhile. Its writes are done together or not at
+    // all, whatever commit block the caller runs it in.
+    QString text;
+    Locks::Atomically(lotRow(cdLote), [&] {
+        QStringList bills;
+        for (const Row& bill :
+             Statements::Rows("SELECT ID FROM FAT_FATURAMENTO WHERE CD_FECHAMENTO_LOTE = ?", {cdLote}))
+            bills << QString::number(bill.integer("ID"));
+        if (bills.isEmpty())
+            return false;
+        const QString number = fatGetNrLote(cdLote);
+        const QString inFinance = lotInFinance(cdLote, bills);
+        if (!Statements::ResultIsEmpty(Format("SELECT 1 FROM RDB$DATABASE WHERE %s", inFinance))) {
+            Dialogs::Warning(lotRefusal(number)); // shown once the lock is let go
+            return false;
+        }
+        QStringList statements{
+            Format("IF (%s) THEN EXCEPTION EX_JA_NO_FINANCEIRO %s;", inFinance, SqlLiteral(lotRefusal(number))),
+            FinanceTransactions::FinanceHeaderStatements(receivable.transaction, TOperacaoFinanceira::INR,
+                                                         receivable.logKey)};
+        for (qsizetype from = 0; from < bills.size(); from += ListedBills)
+            statements << Format("INSERT INTO FAT_REL_REC_FIN (CD_FIN_CONTROL, CD_LOTE, CD_FATURA)"
+                                 " SELECT %d, %d, ID FROM FAT_FATURAMENTO WHERE ID IN (%s) ORDER BY ID;",
+                                 receivable.transaction, cdLote, bills.mid(from, ListedBills).join(", "));
+        for (const Write& write : receivable.inserts(lotDocument(number), Format("Recebimento do lote [ %s ] ", number),
+                                                     fatGetValorLoteFinanceiro(cdLote)))
+            statements << SqlWithValues(write.sql, write.values) + ';';
+        text = oneLine(Locks::Around(lotRow(cdLote), statements.join(' ')));
+        return true;
+    });
+    return text;
 }
 
 double Closing::fatGetValorLoteFinanceiro(int cdLote)
@@ -217,8 +296,10 @@ bool Closing::fatPossoExcluirFechamentoLote(int cdLote)
 
 bool Closing::FatFechamentoContaExcluir(int, int cdMovimento, int cdLote, QProgressBar* ProgressBar)
 {
-    // Under the lot's lock, like the hand-over, whose update of the lot would otherwise meet this one's.
-    return Locks::Atomically(lotRow(cdLote), [&] {
+    // Under the bill's and the lot's locks, like the hand-over, whose update of the lot would otherwise meet this
+    // one's.
+    return Statements::Atomically([&] {
+        takeInOrder({billRow(cdMovimento), lotRow(cdLote)});
         const QList<Write> writes = {
             {ConfirmItems, {cdMovimento}},
             {ConfirmBill, {"A", cdMovimento}},

@@ -15,14 +15,18 @@ public:
     static bool fatFechamentoConta(int CD_CONVENIO, int CD_MOVIMENTO, const QString& TP_FECHAMENTO,
                                    const QString& NR_LOTE);
 
-    /// The same, and also closes the lot and creates the bill's receivable.
+    /// The same, and also closes the lot and creates the bill's receivable. A bill that went to finance already is
+    /// refused in a box, and nothing is written.
     bool FatFechamentoContaFinanceiro(int cdConvenio, int cdMovimento, int cdCliente, int cdLote,
                                       TDateTime dtFechamentoLote);
     /// Today, into the insurer's next sequential lot.
     bool FatFechamentoContaFinanceiro(int CD_CONVENIO, int CD_MOVIMENTO, int CD_CLIENTE);
 
-    /// Writes a finance header at once and answers, one to a line, the statements that make the lot's bills one
-    /// receivable. The caller runs them, and closes the bills and the lot. Empty without bills or after a failure.
+    /// The statement that makes the lot's bills one receivable: header, links, document and instalment, written
+    /// together when the caller runs it, in whatever commit block. It writes nothing itself. When it runs it takes the
+    /// lot's lock and is refused, in Portuguese, if the lot or one of its bills went to finance meanwhile; a lot that
+    /// went already is refused in a box here. The caller closes the bills and the lot. Empty without bills, when
+    /// refused or after a failure.
     QString fatFechamentoLoteFinanceiro(int cdLote, int cdCliente, TDateTime dtFechamentoLote);
     static double fatGetValorLoteFinanceiro(int cdLote);
     /// The statements that bring the lot's receivable to its present amount; empty when it has none.

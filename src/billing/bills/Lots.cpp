@@ -69,11 +69,12 @@ int Lots::fatGetCdLote(int cdFatura)
 
 int Lots::fatGetControlByLote(int cdLote)
 {
-    // Links may outlive their header, and must not hide the one of a later hand-over.
-    return Statements::FirstRow(
-               "SELECT R.CD_FIN_CONTROL FROM FAT_REL_REC_FIN R LEFT JOIN FIN_CONTROL C ON C.CD_FIN_CONTROL = R.CD_FIN_CONTROL"
-               " WHERE R.CD_LOTE = ? ORDER BY C.CD_FIN_CONTROL NULLS LAST",
-               {cdLote})
+    // The one that collects. Links may outlive their header, and the earlier version could leave a header without its
+    // document: neither may hide the transaction of a later hand-over.
+    return Statements::FirstRow("SELECT MIN(R.CD_FIN_CONTROL + 0) AS CD_FIN_CONTROL FROM FAT_REL_REC_FIN R"
+                                " WHERE R.CD_LOTE = ? AND EXISTS (SELECT 1 FROM FIN_RECEBIMENTO D"
+                                " WHERE D.CD_FIN_CONTROL = R.CD_FIN_CONTROL)",
+                                {cdLote})
         .integer("CD_FIN_CONTROL");
 }
 

@@ -26,7 +26,7 @@ public:
     static QString FatGetNR_LOTE(int CD_CONVENIO, int CD_LOTE);
     static QString fatGetNrLote(int cdLote);
     static int fatGetCdLote(int cdFatura);
-    /// The lot's finance transaction; 0 when it was never handed over.
+    /// The finance transaction that collects the lot, the first that holds a document; 0 when none does.
     static int fatGetControlByLote(int cdLote);
 
     /// The last number issued, of whatever form.

@@ -1,6 +1,7 @@
 #include "billing/finance/FinanceTransactions.h"
 
 #include "platform/core/Format.h"
+#include "platform/db/SqlText.h"
 #include "platform/system/Clock.h"
 #include "session/Keys.h"
 #include "session/Statements.h"
@@ -62,16 +63,31 @@ int FinanceTransactions::FinNovoCabecalho(TOperacaoFinanceira Operacao)
     return transaction;
 }
 
+namespace {
+
+constexpr auto InsertHeader = "INSERT INTO FIN_CONTROL (CD_FIN_CONTROL, TP_OPERACAO, DECRICAO, DT_MOVIMENTO, CD_LOG,"
+                              " CD_USUARIO, REG_CONFIRMADO) VALUES (?, ?, ?, ?, ?, ?, 'F')";
+
+Args headerValues(int transaction, TOperacaoFinanceira operation, int logKey)
+{
+    const TStrOperacaoFinanceira names = FinanceTransactions::FinGetTPOperacao(operation);
+    const TDateTime toTheSecond = StrToDateTime(DateTimeToStr(Now()));
+    return {transaction, names.Codigo, names.Descricao, toTheSecond, logKey, Users::GetUserConnected()};
+}
+
+} // namespace
+
 bool FinanceTransactions::InsertFinanceHeader(int transaction, TOperacaoFinanceira operation)
 {
     if (transaction == 0)
         return false;
-    const TStrOperacaoFinanceira names = FinGetTPOperacao(operation);
-    const TDateTime toTheSecond = StrToDateTime(DateTimeToStr(Now()));
-    return Statements::ExecQuery(
-        "INSERT INTO FIN_CONTROL (CD_FIN_CONTROL, TP_OPERACAO, DECRICAO, DT_MOVIMENTO, CD_LOG, CD_USUARIO,"
-        " REG_CONFIRMADO) VALUES (?, ?, ?, ?, ?, ?, 'F')",
-        {transaction, names.Codigo, names.Descricao, toTheSecond, Users::GetLogId(), Users::GetUserConnected()});
+    return Statements::ExecQuery(InsertHeader, headerValues(transaction, operation, Users::GetLogId()));
+}
+
+QString FinanceTransactions::FinanceHeaderStatements(int transaction, TOperacaoFinanceira operation, int logKey)
+{
+    return Users::LogRowStatement(logKey) + "; " +
+           SqlWithValues(InsertHeader, headerValues(transaction, operation, logKey)) + ";";
 }
 
 int FinanceTransactions::FinGeraProximaTransacao()

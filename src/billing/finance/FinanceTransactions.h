@@ -45,6 +45,9 @@ public:
     static int FinNovoCabecalho(TOperacaoFinanceira Operacao);
     /// The same under a number drawn before. False when it was not written.
     static bool InsertFinanceHeader(int transaction, TOperacaoFinanceira operation);
+    /// The same writes as statements (each ending in a semicolon) for a text that runs later, under the header's and
+    /// its audit row's numbers drawn before.
+    static QString FinanceHeaderStatements(int transaction, TOperacaoFinanceira operation, int logKey);
 
     /// Skips numbers that were used by hand; 0 when the generator failed.
     static int FinGeraProximaTransacao();

@@ -10,13 +10,20 @@
 namespace kq::test {
 namespace {
 
+using testing::Gt;
+using testing::Ne;
+
 const QStringList Tables = {"FAT_FATURAMENTO_ITENS", "FAT_FATURAMENTO", "FAT_FECHAMENTO_LOTE", "CONVENIOS",
                             "LOG_SISTEMA",           "FIN_CONTROL",     "FAT_REL_REC_FIN",     "FIN_RECEBIMENTO",
                             "FIN_RECEBIMENTO_DET"};
 
 // In the sample, bills 1 to 3 are in lot 1, which transaction 1 collects. Bills 4 and 5 are open.
 class ClosingTest : public SampleTest, public Closing {
-protected:
+public:
+    using DatabaseTest::count;
+    using DatabaseTest::insert;
+    using DatabaseTest::log;
+    using DatabaseTest::sql;
     QString stateOf(int bill)
     {
         return rows(
@@ -55,7 +62,69 @@ protected:
         return failures;
     }
 
-    static bool run(const QString& statements) { return Statements::ExecQuery(statements.split("\r\n"), 200); }
+    static bool run(const QString& statements, int block = 200)
+    {
+        return Statements::ExecQuery(statements.split("\r\n"), block);
+    }
+
+    /// As a caller hands a lot over: the statements, run as a list.
+    bool handLotOver(int lot, int block = 200)
+    {
+        const QString statements = fatFechamentoLoteFinanceiro(lot, 11, clock.moment);
+        return !statements.isEmpty() && run(statements, block);
+    }
+
+    /// A closed bill of the insurer in the lot, of one item.
+    int closedBill(int insurer, int lot, double amount)
+    {
+        const int bill = 800 + count("FAT_FATURAMENTO");
+        insert("FAT_FATURAMENTO", {{"ID", bill},
+                                   {"TP_ATENDIMENTO", "I"},
+                                   {"CD_ATENDIMENTO", 2},
+                                   {"CD_CONVENIO", insurer},
+                                   {"REG_CONFIRMADO", "T"},
+                                   {"TP_FECHAMENTO", "C"},
+                                   {"CD_FECHAMENTO_LOTE", lot}});
+        insert("FAT_FATURAMENTO_ITENS", {{"CD_FATURAMENTO", bill}, {"VL_TOTAL_ITEM", amount}});
+        return bill;
+    }
+
+    /// Each bill of the lots is collected by one transaction, with one document and one instalment. The lot's
+    /// number and amount, changed, reach its document.
+    void expectInFinanceOnce(const QList<int>& lots)
+    {
+        for (const int lot : lots) {
+            const int transaction = fatGetControlByLote(lot);
+            ASSERT_GT(transaction, 0) << lot;
+            EXPECT_EQ(count("FIN_RECEBIMENTO", Format("CD_FIN_CONTROL = %d", transaction)), 1) << lot;
+            EXPECT_EQ(count("FIN_RECEBIMENTO_DET", Format("CD_FIN_CONTROL_L = %d", transaction)), 1) << lot;
+            EXPECT_EQ(count("FAT_FATURAMENTO F",
+                            Format("F.CD_FECHAMENTO_LOTE = %d AND (SELECT COUNT(*) FROM FAT_REL_REC_FIN R"
+                                   " JOIN FIN_RECEBIMENTO D ON D.CD_FIN_CONTROL = R.CD_FIN_CONTROL"
+                                   " WHERE R.CD_FATURA = F.ID) <> 1",
+                                   lot)),
+                      0)
+                << lot;
+
+            sql("UPDATE FAT_FECHAMENTO_LOTE SET NR_LOTE = 'R' || ID WHERE ID = ?", {lot});
+            sql("UPDATE FAT_FATURAMENTO_ITENS SET VL_TOTAL_ITEM = VL_TOTAL_ITEM + 1 WHERE CD_FATURAMENTO IN"
+                " (SELECT ID FROM FAT_FATURAMENTO WHERE CD_FECHAMENTO_LOTE = ?)",
+                {lot});
+            EXPECT_TRUE(fatUpdateNrLoteNoFinanceiro(lot)) << lot;
+            EXPECT_TRUE(run(fatGetUpdateValorLoteFinanceiro(lot))) << lot;
+            const QStringList expected =
+                rows("SELECT 'Lote [ R' || L.ID || ' ]', SUM(I.VL_TOTAL_ITEM) FROM FAT_FECHAMENTO_LOTE L"
+                     " JOIN FAT_FATURAMENTO F ON F.CD_FECHAMENTO_LOTE = L.ID"
+                     " JOIN FAT_FATURAMENTO_ITENS I ON I.CD_FATURAMENTO = F.ID WHERE L.ID = ? GROUP BY L.ID",
+                     {lot});
+            EXPECT_EQ(rows("SELECT NR_DOCUMENTO, VL_RECEBIMENTO FROM FIN_RECEBIMENTO WHERE CD_FIN_CONTROL = ?",
+                           {transaction}) +
+                          rows("SELECT DUPLICATA, VL_DUPLICATA FROM FIN_RECEBIMENTO_DET WHERE CD_FIN_CONTROL_L = ?",
+                               {transaction}),
+                      expected + expected)
+                << lot;
+        }
+    }
 };
 
 TEST_F(ClosingTest, WithoutFinanceTheLotStaysOpen)
@@ -103,12 +172,13 @@ TEST_F(ClosingTest, ALotBecomesOneReceivableThatFollowsItsAmountAndNumber)
 {
     const int lot = FatNovoLote(8);
     EXPECT_EQ(fatFechamentoLoteFinanceiro(lot, 9, clock.moment), "");
-    EXPECT_EQ(count("FIN_CONTROL"), 2);
+    EXPECT_EQ(count("FIN_CONTROL"), 1) << "a lot without bills writes nothing";
 
     sql("UPDATE FAT_FECHAMENTO_LOTE SET NR_LOTE = ? WHERE ID = ?", {"d'a\r\n:ID ? %s", lot});
     ASSERT_TRUE(fatFechamentoConta(8, 4, lot, "C") && fatFechamentoConta(8, 5, lot, "C"));
     const QString statements = fatFechamentoLoteFinanceiro(lot, 9, EncodeDateTime(2025, 4, 2, 9, 30));
-    EXPECT_EQ(statements.split("\r\n").size(), 4);
+    EXPECT_EQ(statements.split("\r\n").size(), 1) << "one statement, done whole whatever the caller's block";
+    EXPECT_EQ(count("FIN_CONTROL"), 1) << "nothing is written before the statement runs";
     ASSERT_TRUE(run(statements));
     const int transaction = fatGetControlByLote(lot);
     EXPECT_EQ(count("FAT_REL_REC_FIN", Format("CD_FIN_CONTROL = %d", transaction)), 2);
@@ -124,12 +194,122 @@ TEST_F(ClosingTest, ALotBecomesOneReceivableThatFollowsItsAmountAndNumber)
                             "Lote [ 04/2025 ]|02/04/2025|02/04/2025|Recebimento do lote [ 04/2025 ]|465,727|F|F|T"));
 }
 
-TEST_F(ClosingTest, ALotWhoseHeaderFailsGetsNoStatements)
+TEST_F(ClosingTest, ALotIsHandedToFinanceWholeOrNotAtAll)
 {
-    FailWrites("FIN_CONTROL");
-    EXPECT_EQ(fatFechamentoLoteFinanceiro(1, 9, clock.moment), "");
-    EXPECT_THAT(boxes.takeTexts(), ElementsAre(Has("disco cheio")));
+    const int lot = FatNovoLote(8);
+    ASSERT_TRUE(fatFechamentoConta(8, 4, lot, "C") && fatFechamentoConta(8, 5, lot, "C"));
+    const QString statements = fatFechamentoLoteFinanceiro(lot, 9, clock.moment);
+    // The audit row and the header, two links, the document and its instalment.
+    EXPECT_EQ(expectAllOrNothing([&] { return run(statements, 1); }), 6);
+    expectInFinanceOnce({lot});
 }
+
+/// Work that hands lots or bills to finance as callers do, taking the boxes it expects; and the lots that end in
+/// finance.
+struct OnceOnly {
+    const char* name;
+    std::function<QList<int>(ClosingTest&)> act;
+    int emptyHeaders = 0; ///< that an earlier version left, and stay
+};
+
+void PrintTo(const OnceOnly& work, std::ostream* out)
+{
+    *out << work.name;
+}
+
+constexpr auto LotRefused = "O lote %s, ou uma de suas faturas, já foi entregue ao financeiro. Nada foi gravado.";
+
+const OnceOnly Once[] = {
+    {"TwoInsurersLotsOfOneNumberPaidByOneClient",
+     [](ClosingTest& test) {
+         QList<int> lots{1};
+         for (const int insurer : {3, 9}) {
+             const int lot = test.FatNovoLote(insurer);
+             EXPECT_EQ(Closing::fatGetNrLote(lot), "000000001");
+             test.closedBill(insurer, lot, 10 * insurer);
+             EXPECT_TRUE(test.handLotOver(lot));
+             lots << lot;
+         }
+         EXPECT_EQ(test.count("FIN_RECEBIMENTO", "NR_DOCUMENTO = 'Lote [ 000000001 ]'"), 3);
+         return lots;
+     }},
+    {"OneLotTwiceAndAStatementBuiltBefore",
+     [](ClosingTest& test) {
+         const int lot = test.FatNovoLote(8);
+         EXPECT_TRUE(Closing::fatFechamentoConta(8, 4, lot, "C"));
+         const QString before = test.fatFechamentoLoteFinanceiro(lot, 11, test.clock.moment);
+         EXPECT_TRUE(test.handLotOver(lot));
+         EXPECT_FALSE(test.handLotOver(lot));
+         EXPECT_THAT(test.boxes.takeTexts(), ElementsAre(Format(LotRefused, "000000002")));
+         EXPECT_FALSE(ClosingTest::run(before));
+         // The refusal alone, without the engine's words; then the line, as for every line that fails.
+         const QStringList shown = test.boxes.takeTexts();
+         EXPECT_EQ(shown.size(), 1);
+         EXPECT_TRUE(
+             shown.value(0).startsWith(Format("Erro na Gravação: Ocorreu o seguinte erro durante a tentativa de "
+                                              "gravação:\r\n'%s'\r\nEXECUTE BLOCK",
+                                              Format(LotRefused, "000000002"))))
+             << shown.value(0).toStdString();
+         EXPECT_THAT(test.log(), Has("EX_JA_NO_FINANCEIRO"));
+         return QList<int>{1, lot};
+     }},
+    {"OneBillTwice",
+     [](ClosingTest& test) {
+         const int lot = test.FatNovoLote(8);
+         EXPECT_TRUE(test.FatFechamentoContaFinanceiro(8, 4, 11, lot, test.clock.moment));
+         EXPECT_FALSE(test.FatFechamentoContaFinanceiro(8, 4, 11, lot, test.clock.moment));
+         EXPECT_FALSE(test.FatFechamentoContaFinanceiro(8, 4, 11));
+         EXPECT_THAT(test.boxes.takeTexts(),
+                     ElementsAre("A fatura 4 já foi entregue ao financeiro. Nada foi gravado.",
+                                 "A fatura 4 já foi entregue ao financeiro. Nada foi gravado."));
+         EXPECT_EQ(test.count("FAT_FECHAMENTO_LOTE", "CD_CONVENIO = 8"), 2) << "nor a lot";
+         return QList<int>{1, lot};
+     }},
+    {"ALotWithABillHandedOverAlone",
+     [](ClosingTest& test) {
+         const int lot = test.FatNovoLote(8);
+         EXPECT_TRUE(test.FatFechamentoContaFinanceiro(8, 4, 11, lot, test.clock.moment));
+         EXPECT_FALSE(test.handLotOver(lot));
+         // A bill that went to another lot after it went to finance is still collected.
+         const int other = test.FatNovoLote(8);
+         test.sql("UPDATE FAT_FATURAMENTO SET CD_FECHAMENTO_LOTE = ? WHERE ID = 4", {other});
+         EXPECT_FALSE(test.handLotOver(other));
+         EXPECT_THAT(test.boxes.takeTexts(),
+                     ElementsAre(Format(LotRefused, "000000002"), Format(LotRefused, "000000003")));
+         test.sql("UPDATE FAT_FATURAMENTO SET CD_FECHAMENTO_LOTE = ? WHERE ID = 4", {lot});
+         return QList<int>{1, lot};
+     }},
+    {"ALotWhoseEarlierHandOverLeftAnEmptyHeader",
+     [](ClosingTest& test) {
+         const int lot = test.FatNovoLote(8);
+         EXPECT_TRUE(Closing::fatFechamentoConta(8, 4, lot, "C"));
+         test.closedBill(8, lot, 7);
+         test.insert("FIN_CONTROL", {{"CD_FIN_CONTROL", 90}, {"TP_OPERACAO", "INR"}});
+         test.sql("INSERT INTO FAT_REL_REC_FIN (CD_FIN_CONTROL, CD_LOTE, CD_FATURA)"
+                  " SELECT 90, ?, ID FROM FAT_FATURAMENTO WHERE CD_FECHAMENTO_LOTE = ?",
+                  {lot, lot});
+         EXPECT_EQ(Closing::fatGetControlByLote(lot), 0);
+         EXPECT_FALSE(Closing::fatUpdateNrLoteNoFinanceiro(lot));
+         EXPECT_TRUE(test.handLotOver(lot));
+         EXPECT_THAT(Closing::fatGetControlByLote(lot), AllOf(Gt(0), Ne(90)));
+         return QList<int>{1, lot};
+     },
+     1},
+};
+
+class OnceOnlyTest : public ClosingTest, public testing::WithParamInterface<OnceOnly> {};
+
+TEST_P(OnceOnlyTest, ALotOrABillGoesToFinanceOnce)
+{
+    const QList<int> lots = GetParam().act(*this);
+    EXPECT_EQ(count("FIN_CONTROL C", "NOT EXISTS (SELECT 1 FROM FIN_RECEBIMENTO D"
+                                     " WHERE D.CD_FIN_CONTROL = C.CD_FIN_CONTROL)"),
+              GetParam().emptyHeaders);
+    expectInFinanceOnce(lots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Work, OnceOnlyTest, testing::ValuesIn(Once),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ClosingTest, UndoingOneBillDeletesTheReceivableOfItsLot)
 {

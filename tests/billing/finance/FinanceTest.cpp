@@ -93,10 +93,11 @@ TEST_F(FinanceTest, DuplicatesDoNotCountTheRecordBeingEdited)
 TEST_F(FinanceTest, OfTwoWorkstationsSavingOneDocumentTheLaterIsToldItExists)
 {
     payByCheque(1);
+    sql("INSERT INTO FIN_RECEBIMENTO (ID, NR_DOCUMENTO) VALUES (98, 'REC-1 ')");
     const auto other = otherWorkstation();
     const std::pair<const char*, QString> saved[] = {
         {"payable", "INSERT INTO FIN_PAGAMENTO (ID, CD_FORNECEDOR, NR_DOCUMENTO) VALUES (6, 2, 'NF-10')"},
-        {"receivable", "INSERT INTO FIN_RECEBIMENTO (ID, NR_DOCUMENTO) VALUES (99, 'Lote [ 000000001 ]')"},
+        {"receivable", "INSERT INTO FIN_RECEBIMENTO (ID, NR_DOCUMENTO) VALUES (99, 'REC-1')"},
         {"cheque", "INSERT INTO FIN_CHEQUES (ID, CD_BANCO, AGENCIA, DV_AGENCIA, CONTA, NR_CHEQUE)"
                    " VALUES (2, 990, '0412', 'X', '20931', '000045')"},
     };
