@@ -359,32 +359,21 @@ TEST_P(FourDesksTest, LoggingInAtOnceBringItUpOnceAndAllGoIn)
 INSTANTIATE_TEST_SUITE_P(, FourDesksTest, testing::Values(First, "0812761"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-TEST_F(StructureTest, RepeatedDocumentsKeepTheirKeyOutAreNamedAndThenTheRestGoesOn)
+TEST_F(StructureTest, RepeatedDocumentsStoredBeforeTheKeyStayAndNewOnesAreUnique)
 {
     for (int number = 12; number >= 1; --number)
         for (int copy = 0; copy < 2; ++copy)
             insert("FIN_RECEBIMENTO", {{"NR_DOCUMENTO", Format("REC-%.2d", number)}});
-    insert("FIN_RECEBIMENTO", {{"NR_DOCUMENTO", "REC-13"}});
-    const QString indexes = "SELECT RDB$INDEX_NAME, RDB$UNIQUE_FLAG FROM RDB$INDICES"
-                            " WHERE RDB$RELATION_NAME = 'FIN_RECEBIMENTO' ORDER BY 1";
-    const QStringList unchanged = rows(indexes);
+    const QString repeated = "SELECT NR_DOCUMENTO, COUNT(*) FROM FIN_RECEBIMENTO GROUP BY 1 HAVING COUNT(*) > 1";
+    const QStringList before = rows(repeated);
+    ASSERT_EQ(before.size(), 12);
 
-    startWithoutLogin();
-    EXPECT_THAT(boxes.takeTexts(),
-                ElementsAre("Erro na atualização do banco de dados: Não foi possível atualizar a estrutura do banco de "
-                            "dados: o passo 8 (número de documento único em cada transação das contas a receber) não "
-                            "pode ser feito enquanto houver documentos a receber com o mesmo número na mesma "
-                            "transação: REC-01, REC-02, REC-03, REC-04, "
-                            "REC-05, REC-06, REC-07, REC-08, REC-09, REC-10 e mais 2.\r\nNada foi alterado por ele. "
-                            "Corrija esses registros e entre no sistema novamente."));
-    EXPECT_THAT(rows(Done), ElementsAreArray(Numbers(1, 7)));
-    EXPECT_EQ(rows(indexes), unchanged);
-    EXPECT_FALSE(window->ordinary->isEnabled());
-    EXPECT_TRUE(window->settings->isEnabled());
-
-    sql("UPDATE FIN_RECEBIMENTO SET NR_DOCUMENTO = NR_DOCUMENTO || '/' || ID");
     ASSERT_TRUE(logIn());
+    EXPECT_THAT(boxes.takeTexts(), IsEmpty());
     EXPECT_THAT(rows(Done), ElementsAreArray(AllSteps()));
+    EXPECT_EQ(rows(repeated), before);
+    insert("FIN_RECEBIMENTO", {{"NR_DOCUMENTO", "REC-13"}});
+    EXPECT_THROW(insert("FIN_RECEBIMENTO", {{"NR_DOCUMENTO", "REC-13"}}), EDatabaseError);
 }
 
 /// Something made by hand under a name that a step makes, and not as the step makes it.
@@ -640,7 +629,8 @@ TEST(StructureStepTest, TheStepsAreNumberedInOrderAndSayWhatTheyAdd)
     for (qsizetype at = 0; at < steps.size(); ++at) {
         EXPECT_EQ(steps[at].number, at + 1);
         EXPECT_FALSE(steps[at].title.isEmpty()) << steps[at].number;
-        EXPECT_FALSE(steps[at].statements.isEmpty()) << steps[at].number;
+        // The eighth step's key gave way to the twelfth's, and it makes nothing now.
+        EXPECT_EQ(steps[at].statements.isEmpty(), steps[at].number == 8) << steps[at].number;
         EXPECT_EQ(steps[at].check.isEmpty(), steps[at].preventedBy.isEmpty()) << steps[at].number;
     }
 }

@@ -1,12 +1,5 @@
--- Title: número de documento único em cada transação das contas a receber
+-- Title: número de documento único nas contas a receber
 -- Earlier programs: keep working
--- Prevented by: documentos a receber com o mesmo número na mesma transação
--- Databases that had this step before it changed got a key on the number alone, which step 12 replaces; this one
--- lets the lots of two insurers keep the number they share, each in its own transaction.
-SELECT COALESCE(NR_DOCUMENTO, 'sem número') || COALESCE(' (transação ' || CD_FIN_CONTROL || ')', '')
-FROM FIN_RECEBIMENTO
-WHERE NR_DOCUMENTO IS NOT NULL OR CD_FIN_CONTROL IS NOT NULL
-GROUP BY NR_DOCUMENTO, CD_FIN_CONTROL HAVING COUNT(*) > 1
-ORDER BY NR_DOCUMENTO, CD_FIN_CONTROL;
-DROP INDEX IX_FIN_RECEBIMENTO_DOCUMENTO;
-ALTER TABLE FIN_RECEBIMENTO ADD CONSTRAINT UQ_FIN_RECEBIMENTO_DOCUMENTO UNIQUE (NR_DOCUMENTO, CD_FIN_CONTROL);
+-- This step once keyed receivables by their number alone, which refused the first lot of a second insurer, since
+-- every insurer numbers its lots from 1. Step 12 makes the key that took its place, on every database, and a database
+-- that has not had this step yet is left as it is until then: its repeated numbers do not stop it.
