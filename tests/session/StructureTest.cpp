@@ -305,7 +305,8 @@ TEST_P(EveryEarlierVersionTest, TheFirstLoginBringsItToTodaysStructureAndKeepsIt
 
 INSTANTIATE_TEST_SUITE_P(, EveryEarlierVersionTest,
                          testing::Values(Version{"f05cb91"}, Version{"0005cd9"}, Version{"fb42a9c"}, Version{"0812761"},
-                                         Version{"0812761", 2}, Version{"da45636"}, Version{"e3d5578"}),
+                                         Version{"0812761", 2}, Version{"da45636"}, Version{"7182148"},
+                                         Version{"e3d5578"}),
                          NameOf);
 
 /// The version before kept receivables unique by their number alone.

@@ -1,0 +1,438 @@
+-- Patients and suppliers, wards, admissions and emergency care.
+
+------------------------------------------------------------------------------------------- people
+
+CREATE TABLE NACIONALIDADE (
+    CODIGO INTEGER NOT NULL PRIMARY KEY, -- 10 Brazilian, 9999 not informed
+    NOME   D_NOME NOT NULL
+);
+
+CREATE TABLE PROFISSOES (
+    CD_PROFISSAO INTEGER NOT NULL PRIMARY KEY, -- 9999 not informed
+    NM_PROFISSAO D_NOME NOT NULL
+);
+EXECUTE PROCEDURE DEFINE_KEY('PROFISSOES', 'CD_PROFISSAO');
+
+-- Patients, and everyone else who owes the hospital money.
+CREATE TABLE CLIENTES (
+    REGISTRO                    INTEGER NOT NULL PRIMARY KEY,
+    NOME                        D_NOME NOT NULL,
+    PRONTUARIO                  VARCHAR(20), -- eight digits; older rows may be malformed or repeated
+    NASCIMENTO                  DATE,
+    SEXO                        VARCHAR(15), -- MASCULINO or FEMININO
+    ESTADOCIVIL                 VARCHAR(20),
+    PAI                         D_NOME,
+    MAE                         D_NOME,
+    CD_NACIONALIDADE            INTEGER,
+    CD_PROFISSAO                INTEGER,
+    CD_RACA                     INTEGER,     -- 1 white, 2 black, 3 brown, 4 Asian, 5 indigenous, 99 unknown
+    TIPODOC                     VARCHAR(10), -- what CGC holds: CPF, CNPJ, RG, PIS or NAS (birth certificate)
+    CGC                         D_DOCUMENTO,
+    CPF_CLI                     D_DOCUMENTO, -- digits only
+    CARTAO_SUS                  D_DOCUMENTO, -- digits only
+    CD_TP_LOGRADOURO            VARCHAR(3),
+    ENDERECO                    D_NOME,
+    NUMERO                      VARCHAR(10),
+    BAIRRO                      D_NOME,
+    CODCIDADE                   INTEGER,     -- CEP.COD
+    CEP                         D_CEP,
+    TELEFONE                    D_TELEFONE,
+    TELEFONE2                   D_TELEFONE,
+    TELEFONE3                   D_TELEFONE,
+    TELEFONE4                   D_TELEFONE,
+    EMAIL                       D_NOME,
+    RESPONSAVEL                 D_NOME,
+    ID_RESPONSAVEL              VARCHAR(30), -- kinship with the patient
+    RESPONSAVEL_MORA_JUNTO      D_FLAG,
+    TIPO_DOC_RESPONSAVEL        VARCHAR(10),
+    DOC_RESPONSAVEL             D_DOCUMENTO,
+    ENDERECORES                 D_NOME,
+    NUMERO_ENDERECO_RESPONSAVEL VARCHAR(10),
+    BAIRRO_ENDERECO_RESPONSAVEL D_NOME,
+    CD_CIDADE_RESPONSAVEL       INTEGER,
+    CEP_RESPONSAVEL             D_CEP,
+    FONERES                     D_TELEFONE,
+    TP_REGISTRO                 D_LETRA,     -- C linked to a supplier, F created from one
+    FL_ATIVO                    D_ATIVO
+);
+EXECUTE PROCEDURE DEFINE_KEY('CLIENTES', 'REGISTRO');
+CREATE INDEX IX_CLIENTES_NOME ON CLIENTES (NOME);
+CREATE INDEX IX_CLIENTES_PRONTUARIO ON CLIENTES (PRONTUARIO);
+CREATE INDEX IX_CLIENTES_CGC ON CLIENTES (CGC);
+CREATE INDEX IX_CLIENTES_CPF ON CLIENTES (CPF_CLI);
+CREATE INDEX IX_CLIENTES_CARTAO_SUS ON CLIENTES (CARTAO_SUS);
+
+-- Medical-record numbers.
+CREATE GENERATOR GEN_EMPRESA_PRONTUARIO;
+
+-- A patient's card at an insurer. The row of insurer 1 holds the national health card.
+CREATE TABLE INT_CONVENIOS_CLIENTE (
+    CD_CLIENTE  INTEGER NOT NULL REFERENCES CLIENTES ON DELETE CASCADE,
+    CD_CONVENIO INTEGER NOT NULL,
+    MATRICULA   D_GUIA,
+    DT_VALIDADE DATE,
+    TITULAR     D_NOME,
+    PRIMARY KEY (CD_CLIENTE, CD_CONVENIO)
+);
+CREATE INDEX IX_CONVENIOS_CLIENTE_MATRICULA ON INT_CONVENIOS_CLIENTE (MATRICULA);
+
+-- Suppliers.
+CREATE TABLE FORNECED (
+    REGISTRO    INTEGER NOT NULL PRIMARY KEY,
+    FORNECEDOR  D_NOME,
+    CGC         D_DOCUMENTO, -- CNPJ or CPF
+    INSCEST     D_DOCUMENTO,
+    ENDERECO    D_NOME,
+    COD_CIDADE  INTEGER,
+    TELEFONE    D_TELEFONE,
+    TP_REGISTRO D_LETRA      -- C linked to a client, or created from one
+);
+EXECUTE PROCEDURE DEFINE_KEY('FORNECED', 'REGISTRO');
+CREATE INDEX IX_FORNECED_CGC ON FORNECED (CGC);
+
+-- A client and a supplier who are the same person.
+CREATE TABLE GLO_CLIFOR (
+    CD_CLIENTE    INTEGER NOT NULL REFERENCES CLIENTES ON DELETE CASCADE,
+    CD_FORNECEDOR INTEGER NOT NULL REFERENCES FORNECED ON DELETE CASCADE,
+    PRIMARY KEY (CD_CLIENTE, CD_FORNECEDOR)
+);
+
+-------------------------------------------------------------------------------------------- wards
+
+CREATE TABLE SETORES (
+    CODIGO                  INTEGER NOT NULL PRIMARY KEY,
+    SETOR                   D_NOME NOT NULL,
+    INTERNAMENTO            D_FLAG, -- it has rooms for inpatients
+    IS_FATURAMENTO          D_FLAG, -- what it uses is billed
+    IS_FAT_GRUPO_SALA       D_FLAG, -- its materials are billed "de sala" rather than "de quarto"
+    IS_FAT_CENTRO_CIRURGICO D_FLAG,
+    FL_ATIVO                D_ATIVO
+);
+EXECUTE PROCEDURE DEFINE_KEY('SETORES', 'CODIGO');
+
+CREATE TABLE ESPECIALIDADES (
+    CD_ESPECIALIDADE INTEGER NOT NULL PRIMARY KEY,
+    NM_ESPECIALIDADE D_NOME NOT NULL,
+    FL_ATIVO         D_ATIVO
+);
+EXECUTE PROCEDURE DEFINE_KEY('ESPECIALIDADES', 'CD_ESPECIALIDADE');
+
+-- Room types, also called accommodations ("aposentos").
+CREATE TABLE INT_TIPO_QUARTO (
+    CD_TIPO_QUARTO INTEGER NOT NULL PRIMARY KEY,
+    NM_TIPO_QUARTO D_NOME NOT NULL,
+    FL_ATIVO       D_ATIVO
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_TIPO_QUARTO', 'CD_TIPO_QUARTO');
+
+CREATE TABLE INT_QUARTO (
+    CD_QUARTO        INTEGER NOT NULL PRIMARY KEY,
+    NM_QUARTO        D_NOME,
+    CD_TIPO_QUARTO   INTEGER,
+    CD_ESPECIALIDADE INTEGER,
+    CD_SETOR         INTEGER
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_QUARTO', 'CD_QUARTO');
+CREATE INDEX IX_INT_QUARTO_SETOR ON INT_QUARTO (CD_SETOR);
+
+-- The history of a room's type, specialty and sector.
+CREATE TABLE INT_QUARTO_LOG (
+    ID               INTEGER NOT NULL PRIMARY KEY,
+    CD_QUARTO        INTEGER NOT NULL,
+    CD_TP_QUARTO     INTEGER,
+    CD_ESPECIALIDADE INTEGER,
+    CD_SETOR         INTEGER,
+    DATA             TIMESTAMP
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_QUARTO_LOG', 'ID');
+CREATE INDEX IX_INT_QUARTO_LOG_QUARTO ON INT_QUARTO_LOG (CD_QUARTO);
+
+-- Beds, numbered within their room.
+CREATE TABLE INT_LEITO (
+    CD_QUARTO   INTEGER NOT NULL REFERENCES INT_QUARTO,
+    CD_LEITO    INTEGER NOT NULL,
+    NM_LEITO    D_NOME,
+    TIPO_LEITO  VARCHAR(20), -- NORMAL, EXTRA, BERCO...
+    DT_CADASTRO TIMESTAMP,
+    PRIMARY KEY (CD_QUARTO, CD_LEITO)
+);
+
+-- Activations and deactivations of a bed. Rows are only added; the latest at a moment counts.
+CREATE TABLE INT_STATUS_LEITOS (
+    ID_STATUS INTEGER NOT NULL PRIMARY KEY,
+    CD_QUARTO INTEGER NOT NULL,
+    CD_LEITO  INTEGER NOT NULL,
+    STATUS    D_LETRA NOT NULL CHECK (STATUS IN ('A', 'I')), -- A activated, I deactivated
+    DT_STATUS TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
+    FOREIGN KEY (CD_QUARTO, CD_LEITO) REFERENCES INT_LEITO
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_STATUS_LEITOS', 'ID_STATUS');
+
+-- Temporary closures. TIPO is the text of GetDescricaoTipoMovimentoInternacao:
+-- LEITO (VALOR1 room, VALOR2 bed), QUARTO (VALOR1 room) or SETOR (VALOR1 sector).
+CREATE TABLE INT_INTERDICOES (
+    CD_INTERDICOES INTEGER NOT NULL PRIMARY KEY,
+    TIPO           VARCHAR(20) NOT NULL,
+    VALOR1         INTEGER,
+    VALOR2         INTEGER,
+    DT_INICIO      TIMESTAMP,
+    DT_FIM         TIMESTAMP, -- NULL while it lasts
+    MOTIVO         D_DESCRICAO
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_INTERDICOES', 'CD_INTERDICOES');
+CREATE INDEX IX_INT_INTERDICOES_ITEM ON INT_INTERDICOES (TIPO, VALOR1);
+
+--------------------------------------------------------------------------------------- admissions
+
+CREATE TABLE CID10 (
+    CD_CID10 D_CID NOT NULL PRIMARY KEY,
+    NM_CID10 D_DESCRICAO
+);
+
+-- Elective, urgent and so on. Each has its list of printouts in CONFIG_SISTEMA.
+CREATE TABLE INT_TIPO_INTERNAMENTO (
+    CD_TP_INTERNAMENTO INTEGER NOT NULL PRIMARY KEY,
+    NM_TP_INTERNAMENTO D_NOME NOT NULL,
+    FL_ATIVO           D_ATIVO
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_TIPO_INTERNAMENTO', 'CD_TP_INTERNAMENTO');
+
+-- Reasons of discharge, under the national codes; 41, 42 and 43 are deaths.
+CREATE TABLE INT_TIPO_ALTA (
+    CD_TIPO_ALTA INTEGER NOT NULL PRIMARY KEY,
+    NM_TIPO_ALTA D_NOME
+);
+
+-- Admissions. Bed, sector and doctor change during a stay, so they are in its movements.
+CREATE TABLE INT_INTERNAMENTOS (
+    CD_INTERNAMENTO    INTEGER NOT NULL PRIMARY KEY,
+    CD_PACIENTE        INTEGER REFERENCES CLIENTES,
+    CD_CONVENIO        INTEGER,
+    CD_ESPECIALIDADE   INTEGER,
+    CD_TP_INTERNAMENTO INTEGER,
+    TP_INTERNAMENTO    D_LETRA DEFAULT 'I', -- I inpatient, O under observation
+    DT_INTERNACAO      TIMESTAMP,
+    DT_ALTA            TIMESTAMP,           -- NULL while the patient is in
+    IS_FATURADO        D_LETRA DEFAULT 'F'  -- G handed to finance, F not
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_INTERNAMENTOS', 'CD_INTERNAMENTO');
+CREATE INDEX IX_INT_INTERNAMENTOS_ALTA ON INT_INTERNAMENTOS (DT_ALTA);
+
+-- The movements of an admission. ID rises with time, and the latest of each TIPO is in force:
+-- INTERNACAO (the entry itself), LEITO (VALOR1 room, VALOR2 bed), SETOR (VALOR1 sector) and
+-- MEDICO (VALOR1 doctor).
+CREATE TABLE INT_INTERNAMENTOS_MOV (
+    ID              INTEGER NOT NULL PRIMARY KEY,
+    CD_INTERNAMENTO INTEGER REFERENCES INT_INTERNAMENTOS ON DELETE CASCADE,
+    TIPO            VARCHAR(20),
+    VALOR1          INTEGER,
+    VALOR2          INTEGER,
+    VALOR3          INTEGER,
+    DT_MOVIMENTO    TIMESTAMP,
+    CD_LOG          INTEGER
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_INTERNAMENTOS_MOV', 'ID');
+CREATE INDEX IX_INTERNAMENTOS_MOV_ITEM ON INT_INTERNAMENTOS_MOV (TIPO, VALOR1, VALOR2);
+
+-- The clinical data of an admission that the TISS guides and the exports ask for.
+CREATE TABLE INT_INTERNAMENTOS_AUX (
+    CD_INTERNAMENTO    INTEGER NOT NULL PRIMARY KEY REFERENCES INT_INTERNAMENTOS ON DELETE CASCADE,
+    CID10_1            D_CID,
+    CID10_2            D_CID,
+    CID10_3            D_CID,
+    NM_TRATAMENTO      D_DESCRICAO,
+    CARATER_INTERNACAO VARCHAR(2), -- E elective, U urgent
+    REGIME_INTERNACAO  VARCHAR(2), -- 1 hospital, 2 day hospital, 3 at home
+    INDICADOR_ACIDENTE VARCHAR(2), -- 0 at work, 1 traffic, 2 other
+    DIAS_UTI           INTEGER,
+    CID10_OBITO        D_CID,
+    CID10_OBITO_MORTE  D_CID,      -- the cause of death
+    NR_DOC_OBITO       D_DOCUMENTO,
+    TP_OBITO_MULHER    VARCHAR(2), -- 1 pregnant, 2 up to 42 days after, 3 up to a year after
+    NATVIVO_TERMO      INTEGER,    -- live births at term, premature ones, and stillbirths
+    NATVIVO_PREMATURO  INTEGER,
+    NATMORTO           INTEGER,
+    DOC_DN1            D_DOCUMENTO, -- live-birth declarations
+    DOC_DN2            D_DOCUMENTO,
+    DOC_DN3            D_DOCUMENTO,
+    DOC_DN4            D_DOCUMENTO,
+    DOC_DN5            D_DOCUMENTO
+);
+
+-- Discharges. The one that counts is the admission's highest CD_ALTA of kind A.
+CREATE TABLE INT_ALTAS (
+    CD_ALTA         INTEGER NOT NULL PRIMARY KEY,
+    CD_INTERNAMENTO INTEGER REFERENCES INT_INTERNAMENTOS ON DELETE CASCADE,
+    TIPO_ALTA       D_LETRA DEFAULT 'A', -- A the patient left, P partial (only a billing period ends)
+    CD_TIPO_ALTA    INTEGER,
+    DT_ALTA         TIMESTAMP,
+    CD_PROCEDIMENTO VARCHAR(20)          -- the SIGTAP procedure performed
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_ALTAS', 'CD_ALTA');
+
+-- The insurer's guides (authorisations) of an admission.
+CREATE TABLE INT_GUIAS_CONVENIO (
+    ID              INTEGER NOT NULL PRIMARY KEY,
+    CD_INTERNAMENTO INTEGER NOT NULL REFERENCES INT_INTERNAMENTOS ON DELETE CASCADE,
+    CD_CONVENIO     INTEGER,
+    GUIA            D_GUIA,
+    NR_AUTORIZACAO  D_GUIA,
+    DT_AUTORIZACAO  DATE,
+    DT_VALIDADE     DATE
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_GUIAS_CONVENIO', 'ID');
+CREATE INDEX IX_INT_GUIAS_CONVENIO_GUIA ON INT_GUIAS_CONVENIO (GUIA);
+
+-- Fees posted to an admission.
+CREATE TABLE INT_INTERNAMENTO_TAXA (
+    ID              INTEGER NOT NULL PRIMARY KEY,
+    CD_INTERNAMENTO INTEGER NOT NULL REFERENCES INT_INTERNAMENTOS,
+    CD_TAXA         INTEGER, -- FAT_CONF_ITENS_HOSPITAL.CD_ITEM_HOSPITAL
+    QUANTIDADE      D_QUANTIDADE,
+    DT_LANCAMENTO   TIMESTAMP
+);
+EXECUTE PROCEDURE DEFINE_KEY('INT_INTERNAMENTO_TAXA', 'ID');
+
+-- The admissions of an earlier version of the product. Only older installations have rows here.
+CREATE TABLE INTERNA (
+    CODIGO        INTEGER NOT NULL PRIMARY KEY,
+    CD_PACIENTE   INTEGER,
+    DT_INTERNACAO TIMESTAMP,
+    DT_ALTA       TIMESTAMP
+);
+EXECUTE PROCEDURE DEFINE_KEY('INTERNA', 'CODIGO');
+
+SET TERM ^ ;
+
+CREATE TRIGGER INT_INTERNAMENTOS_EVENTO FOR INT_INTERNAMENTOS AFTER INSERT OR UPDATE OR DELETE
+AS
+BEGIN
+    IF (INSERTING) THEN POST_EVENT 'NOVO_REGISTRO_INTERNA';
+    IF (UPDATING) THEN POST_EVENT 'ALTERANDO_REGISTRO_INTERNA';
+    IF (DELETING) THEN POST_EVENT 'DELETANDO_REGISTRO_INTERNA';
+END^
+
+CREATE TRIGGER INTERNA_EVENTO FOR INTERNA AFTER INSERT OR UPDATE OR DELETE
+AS
+BEGIN
+    IF (INSERTING) THEN POST_EVENT 'NOVO_REGISTRO_INTERNA';
+    IF (UPDATING) THEN POST_EVENT 'ALTERANDO_REGISTRO_INTERNA';
+    IF (DELETING) THEN POST_EVENT 'DELETANDO_REGISTRO_INTERNA';
+END^
+
+SET TERM ; ^
+
+----------------------------------------------------------------------------------- emergency care
+
+-- Emergency-care and outpatient visits.
+CREATE TABLE LUSINDE_ENTIQUETAS (
+    COD_ID                 INTEGER NOT NULL PRIMARY KEY,
+    COD_PACIENTE           INTEGER REFERENCES CLIENTES,
+    COD_MEDICO             INTEGER,
+    COD_CONV               INTEGER,
+    COD_FUN                INTEGER,             -- the user at the desk
+    CD_SETOR               INTEGER,
+    DATA                   TIMESTAMP,
+    DT_SAIDA               TIMESTAMP,
+    CD_TIPO_ALTA           INTEGER,
+    IDADE                  INTEGER,             -- whole years on that day
+    NUM_CARTEIRA           D_GUIA,              -- the insurer's card as presented
+    NR_GUIA                D_GUIA,
+    TP_ATENDIMENTO_EXTERNO INTEGER,             -- ordinal of TTipoAtendimentoExterno
+    TP_CONSULTA            D_LETRA DEFAULT 'C', -- P procedure, C consultation
+    ACIDENTE_TRABALHO      D_LETRA DEFAULT 'N', -- N no, S yes
+    IS_FATURADO            D_LETRA DEFAULT 'F'  -- Z nothing to bill, G handed to finance, F otherwise
+);
+EXECUTE PROCEDURE DEFINE_KEY('LUSINDE_ENTIQUETAS', 'COD_ID');
+CREATE INDEX IX_LUSINDE_MEDICO_DATA ON LUSINDE_ENTIQUETAS (COD_MEDICO, DATA);
+
+-- What the public health system is told of a visit, in the BPA and in the CIH.
+CREATE TABLE LUSINDE_ENTIQUETAS_AUX (
+    COD_ID              INTEGER NOT NULL PRIMARY KEY REFERENCES LUSINDE_ENTIQUETAS ON DELETE CASCADE,
+    BPA_NR_COMPETENCIA  D_COMPETENCIA,
+    BPA_CD_PROCEDIMENTO D_PROCEDIMENTO,
+    BPA_CD_CBO          VARCHAR(6),
+    BPA_CD_CID          VARCHAR(4),
+    BPA_TIPO            VARCHAR(2), -- 01 consolidated, 02 individualised
+    BPA_IND_IDADE       D_FLAG,     -- the consolidated count is made per age
+    BPA_SERVICO         VARCHAR(3),
+    BPA_CLASSIFICACAO   VARCHAR(3),
+    BPA_STATUS          D_LETRA     -- S ready for the BPA, E exported
+);
+CREATE INDEX IX_LUSINDE_AUX_COMPETENCIA ON LUSINDE_ENTIQUETAS_AUX (BPA_NR_COMPETENCIA, BPA_STATUS);
+
+-- Fees posted to a visit.
+CREATE TABLE PA_ATENDIMENTO_TAXA (
+    ID             INTEGER NOT NULL PRIMARY KEY,
+    CD_ATENDIMENTO INTEGER NOT NULL REFERENCES LUSINDE_ENTIQUETAS,
+    CD_TAXA        INTEGER, -- FAT_CONF_ITENS_HOSPITAL.CD_ITEM_HOSPITAL
+    QUANTIDADE     D_QUANTIDADE,
+    DT_LANCAMENTO  TIMESTAMP
+);
+EXECUTE PROCEDURE DEFINE_KEY('PA_ATENDIMENTO_TAXA', 'ID');
+
+-- Where a patient came from, and why.
+CREATE TABLE PA_ATENDIMENTOS_PROCEDENCIA (
+    CD_PROCEDENCIA INTEGER NOT NULL PRIMARY KEY,
+    NM_PROCEDENCIA D_NOME NOT NULL
+);
+CREATE TABLE PA_ATENDIMENTOS_MOTIVO (
+    CD_MOTIVO INTEGER NOT NULL PRIMARY KEY,
+    NM_MOTIVO D_NOME NOT NULL
+);
+
+-- The visits of the newer emergency-care module.
+CREATE TABLE PA_ATENDIMENTOS (
+    CD_ATENDIMENTO INTEGER NOT NULL PRIMARY KEY,
+    CD_CLIENTE     INTEGER REFERENCES CLIENTES,
+    DT_ATENDIMENTO TIMESTAMP,
+    CD_SETOR       INTEGER,
+    CD_PROCEDENCIA INTEGER,
+    CD_MOTIVO      INTEGER,
+    IDADE_QT       INTEGER
+);
+EXECUTE PROCEDURE DEFINE_KEY('PA_ATENDIMENTOS', 'CD_ATENDIMENTO');
+
+---------------------------------------------------------------------- shared by stays and visits
+-- TP_ATENDIMENTO says what CD_ATENDIMENTO is: I an admission, P a row of LUSINDE_ENTIQUETAS.
+
+-- Requested exams. Each joins SUN_TB_PROCEDIMENTO by CD_PROC_INTERNO and DT_COMPETENCIA_PROC.
+CREATE TABLE H_ATENDIMENTO_SADT (
+    ID                    INTEGER NOT NULL PRIMARY KEY,
+    CD_ATENDIMENTO        INTEGER NOT NULL,
+    TP_ATENDIMENTO        D_LETRA DEFAULT 'P',
+    CD_PROC_INTERNO       INTEGER,
+    DT_COMPETENCIA_PROC   D_COMPETENCIA,
+    QUANTIDADE            INTEGER DEFAULT 1,
+    DT_SOLICITACAO        TIMESTAMP,
+    CD_MEDICO_SOLICITANTE INTEGER,
+    NM_MEDICO_SOLICITANTE D_NOME, -- typed in for an outside doctor, who has no code
+    NR_SEQUENCIA_RX       INTEGER -- the number on the X-ray film
+);
+EXECUTE PROCEDURE DEFINE_KEY('H_ATENDIMENTO_SADT', 'ID');
+CREATE INDEX IX_SADT_ATENDIMENTO ON H_ATENDIMENTO_SADT (CD_ATENDIMENTO, TP_ATENDIMENTO);
+
+-- Surgery and delivery statistics.
+CREATE TABLE GLO_ESTATCIRURGIA (
+    ID_GLOESTATCIRURGIA     INTEGER NOT NULL PRIMARY KEY,
+    CD_ATENDIMENTO          INTEGER,
+    TP_ATENDIMENTO          D_LETRA,
+    DT_CIRURGIA             DATE,
+    TP_CIRURGIA             D_NOME,
+    IS_ANESTESIA_GERAL      D_FLAG,
+    IS_ANESTESIA_EPIDURAL   D_FLAG,
+    IS_ANESTESIA_RAQUIDIANA D_FLAG,
+    IS_ANESTESIA_REGIONAL   D_FLAG,
+    IS_ANESTESIA_ANALGESIA  D_FLAG,
+    IS_ANESTESIA_LOCAL      D_FLAG,
+    IS_ANESTESIA_CAUDAL     D_FLAG,
+    IS_CURETAGEM            D_FLAG,
+    IS_AMNIOCENTESE         D_FLAG,
+    IS_PARTO_DOMICILIAR     D_FLAG,
+    IS_PARTO_NORMAL         D_FLAG,
+    IS_CESAREA              D_FLAG,
+    IS_GEMELAR              D_FLAG,
+    CD_LOG                  INTEGER
+);
+EXECUTE PROCEDURE DEFINE_KEY('GLO_ESTATCIRURGIA', 'ID_GLOESTATCIRURGIA');
+CREATE INDEX IX_ESTATCIRURGIA_ATENDIMENTO ON GLO_ESTATCIRURGIA (CD_ATENDIMENTO, TP_ATENDIMENTO);

@@ -1,0 +1,485 @@
+-- Stock position and sale prices, computed from the movement lines.
+
+-- The lines that count: those confirmed themselves and those of a confirmed movement, which is how
+-- an adjustment writes its exit. What was returned never moved.
+CREATE VIEW VW_EST_MOVIMENTO_CONFIRMADO AS
+SELECT Q.CODIGO, Q.PRODUTO, Q.TIPO_OPERACAO, Q.DATA_MOVIMENTO,
+       EXTRACT(YEAR FROM Q.DATA_MOVIMENTO) * 100 + EXTRACT(MONTH FROM Q.DATA_MOVIMENTO) AS ANO_MES,
+       NULLIF(Q.SUB_ESTOQUE_ORIGEN, 0) AS ORIGEM,
+       NULLIF(Q.SUB_ESTOQUE_DESTINO, 0) AS DESTINO,
+       COALESCE(Q.QUANTIDADE, 0) - COALESCE(Q.QUANTIDADE_DEVOLVIDA, 0) AS QUANTIDADE,
+       IIF(Q.VALOR_TOTAL > 0 AND Q.QUANTIDADE > 0, Q.VALOR_TOTAL / Q.QUANTIDADE, NULL) AS CUSTO_UNITARIO
+FROM ESTMOVIQUANTIDADE Q
+WHERE Q.REG_CONFIRMADO = 'T'
+   OR EXISTS (SELECT 1 FROM ESTMOVIMENTOS M WHERE M.CONTROL = Q.CONTROL AND M.REG_CONFIRMADO = 'T');
+
+-- The balance of a product at the end of a month, so that a walk need not start from its first line:
+-- for the whole hospital (CD_SUBESTOQUE 0) in every month in which the product has lines, and for a
+-- sub-stock in every month in which the sub-stock moved it. A row holds what the walk below carries
+-- from one line to the next. The rows are complete up to EST_SALDO_PRODUTO.ATE_ANO_MES, less what a
+-- change noted in EST_SALDO_MUDANCA has taken. They are written by readers (PP_EST_SALDO_GRAVA), one
+-- at a time for each product, and never by the postings, so that desks that post never meet here.
+CREATE TABLE EST_SALDO_MENSAL (
+    CD_PRODUTO       INTEGER NOT NULL,
+    CD_SUBESTOQUE    INTEGER NOT NULL,
+    ANO_MES          INTEGER NOT NULL,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    MEDIA            DOUBLE PRECISION, -- NULL while nothing gave it a cost
+    ULTIMO_CUSTO     DOUBLE PRECISION, -- these three for the whole hospital only
+    ULTIMA_COMPRA    DOUBLE PRECISION,
+    MAIOR_COMPRA     DOUBLE PRECISION,
+    MOVIMENTOU       D_FLAG,           -- whether any line moved it here up to this month
+    PRIMARY KEY (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES)
+);
+CREATE DESCENDING INDEX IX_EST_SALDO_MENSAL_RECENTE ON EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES);
+
+-- One row for each product once its months were first stored (0: none yet). The storing of a product
+-- locks its row, so that a desk that finds another storing the same waits for it and then finds the
+-- work done.
+CREATE TABLE EST_SALDO_PRODUTO (
+    CD_PRODUTO  INTEGER NOT NULL PRIMARY KEY,
+    ATE_ANO_MES INTEGER NOT NULL
+);
+
+-- A change of a product's lines from the month ANO_MES on, one row for each transaction and product at
+-- the earliest month it changed. Only inserted by the postings, so that they never meet one another:
+-- the row becomes visible when the change does, and from then on no stored month from ANO_MES on is
+-- trusted, until the next storing takes the row away and stores those months again.
+CREATE TABLE EST_SALDO_MUDANCA (
+    CD_PRODUTO   INTEGER NOT NULL,
+    ANO_MES      INTEGER NOT NULL,
+    CD_TRANSACAO BIGINT NOT NULL
+);
+CREATE INDEX IX_EST_SALDO_MUDANCA_PRODUTO ON EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES);
+CREATE INDEX IX_EST_SALDO_MUDANCA_TRANSACAO ON EST_SALDO_MUDANCA (CD_TRANSACAO, CD_PRODUTO, ANO_MES);
+
+SET TERM ^ ;
+
+-- The first moment after the month ANO_MES (yyyymm), as "ANO_MES <= yyyymm" would bound it: month 00
+-- stands before January, and a month past 12 for December.
+CREATE FUNCTION FN_EST_DEPOIS_DO_MES (ANO_MES INTEGER) RETURNS TIMESTAMP DETERMINISTIC
+AS
+DECLARE ANO INTEGER;
+DECLARE MES INTEGER;
+BEGIN
+    ANO = ANO_MES / 100;
+    MES = MINVALUE(MAXVALUE(MOD(ANO_MES, 100), 0), 12);
+    IF (ANO < 1 OR ANO_MES < 0) THEN
+        RETURN TIMESTAMP '0001-01-01 00:00:00';
+    IF (ANO > 9998) THEN
+        RETURN TIMESTAMP '9999-12-31 23:59:59';
+    RETURN DATEADD(MES MONTH TO CAST(LPAD(ANO, 4, '0') || '-01-01' AS TIMESTAMP));
+END^
+
+-- What the walk of a product in a sub-stock (NULL: the whole hospital) carries into the month
+-- ANTES_DE_ANO_MES, as far as the stored balances tell it: the state at the end of month ATE_ANO_MES,
+-- which is NULL when nothing is stored and the walk must start from the first line. CONFIAR_ATE, for
+-- the storing itself, names the month up to which the rows are to be taken as they stand.
+-- What is stored is read before the changes that take from it, and those before the rows: a storing
+-- that commits in between has left rows that are at least as good as the ones it replaced.
+CREATE PROCEDURE PP_EST_SALDO_GUARDADO (
+    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ANTES_DE_ANO_MES INTEGER, CONFIAR_ATE INTEGER = NULL)
+RETURNS (
+    ATE_ANO_MES      INTEGER,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    MEDIA            DOUBLE PRECISION,
+    ULTIMO_CUSTO     DOUBLE PRECISION,
+    ULTIMA_COMPRA    DOUBLE PRECISION,
+    MAIOR_COMPRA     DOUBLE PRECISION,
+    MOVIMENTOU       BOOLEAN)
+AS
+DECLARE MUDOU INTEGER;
+BEGIN
+    QUANTIDADE_TOTAL = 0;
+    MOVIMENTOU = FALSE;
+    -- Sub-stock 0 is none at all, which moves nothing; its rows here are the whole hospital's.
+    IF (CD_SUBESTOQUE IS NOT DISTINCT FROM 0) THEN
+        ATE_ANO_MES = NULL;
+    ELSE IF (CONFIAR_ATE IS NOT NULL) THEN
+        ATE_ANO_MES = MINVALUE(CONFIAR_ATE, ANTES_DE_ANO_MES - 1);
+    ELSE
+    BEGIN
+        ATE_ANO_MES = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+        MUDOU = (SELECT MIN(ANO_MES) FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :ATE_ANO_MES);
+        -- Month 00 of a year stands before its January, as FN_EST_DEPOIS_DO_MES reads it.
+        ATE_ANO_MES = MINVALUE(ATE_ANO_MES, ANTES_DE_ANO_MES - 1, COALESCE(MUDOU - 1, ATE_ANO_MES));
+    END
+    IF (ATE_ANO_MES IS NOT NULL) THEN
+    BEGIN
+        SELECT FIRST 1 ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA FROM EST_SALDO_MENSAL
+        WHERE CD_PRODUTO = :CD_PRODUTO AND CD_SUBESTOQUE = 0 AND ANO_MES <= :ATE_ANO_MES
+        ORDER BY CD_PRODUTO DESC, CD_SUBESTOQUE DESC, ANO_MES DESC
+        INTO ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA;
+        SELECT FIRST 1 QUANTIDADE_TOTAL, MEDIA, MOVIMENTOU = 'T' FROM EST_SALDO_MENSAL
+        WHERE CD_PRODUTO = :CD_PRODUTO AND CD_SUBESTOQUE = COALESCE(:CD_SUBESTOQUE, 0) AND ANO_MES <= :ATE_ANO_MES
+        ORDER BY CD_PRODUTO DESC, CD_SUBESTOQUE DESC, ANO_MES DESC
+        INTO QUANTIDADE_TOTAL, MEDIA, MOVIMENTOU;
+    END
+    SUSPEND;
+END^
+
+-- A product's movements in one sub-stock (NULL: the whole hospital) up to the month ATE_ANO_MES
+-- (yyyymm), each with the balance that it leaves, at moving average cost; from the month DE_ANO_MES on
+-- only, and then a last row (CODIGO NULL) with the balance at the end, unless nothing ever moved.
+-- TODAS 'T' also gives the lines that leave the sub-stock as it was (MOVEU FALSE).
+-- Exits, and entries without a value, go at the current average. A sub-stock that has none yet
+-- takes the cost at which the product last entered the hospital.
+-- The walk starts from the stored balance before DE_ANO_MES (CONFIAR_ATE as PP_EST_SALDO_GUARDADO has
+-- it), and reads the lines by their date.
+CREATE PROCEDURE PP_EST_EXTRATO_PRODUTO (
+    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ATE_ANO_MES INTEGER, DE_ANO_MES INTEGER = 0, TODAS D_FLAG = 'F',
+    CONFIAR_ATE INTEGER = NULL)
+RETURNS (
+    CODIGO           INTEGER,
+    DATA_MOVIMENTO   TIMESTAMP,
+    ANO_MES          INTEGER,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    VALOR_TOTAL      DOUBLE PRECISION,
+    CUSTO_MEDIO      DOUBLE PRECISION,
+    MEDIA            DOUBLE PRECISION,
+    ULTIMO_CUSTO     DOUBLE PRECISION,
+    MOVEU            BOOLEAN,
+    TIPO_OPERACAO    VARCHAR(3),
+    CUSTO_UNITARIO   DOUBLE PRECISION)
+AS
+DECLARE GUARDADO_ATE INTEGER;
+DECLARE DESDE TIMESTAMP;
+DECLARE ATE TIMESTAMP;
+DECLARE VARIACAO DOUBLE PRECISION;
+DECLARE SENTIDO INTEGER; -- 1 in, -1 out, 0 elsewhere or within
+DECLARE MOVIMENTOU BOOLEAN;
+BEGIN
+    SELECT ATE_ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU
+    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :CD_SUBESTOQUE, :DE_ANO_MES, :CONFIAR_ATE)
+    INTO GUARDADO_ATE, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU;
+    DESDE = COALESCE(FN_EST_DEPOIS_DO_MES(GUARDADO_ATE), TIMESTAMP '0001-01-01 00:00:00');
+    ATE = FN_EST_DEPOIS_DO_MES(ATE_ANO_MES);
+    FOR SELECT * FROM VW_EST_MOVIMENTO_CONFIRMADO
+        WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= :DESDE AND DATA_MOVIMENTO < :ATE
+        ORDER BY DATA_MOVIMENTO, CODIGO AS CURSOR M
+    DO
+    BEGIN
+        IF (M.ORIGEM IS NULL) THEN
+            ULTIMO_CUSTO = COALESCE(M.CUSTO_UNITARIO, ULTIMO_CUSTO);
+        SENTIDO = IIF(M.DESTINO = COALESCE(CD_SUBESTOQUE, M.DESTINO), 1, 0)
+                - IIF(M.ORIGEM = COALESCE(CD_SUBESTOQUE, M.ORIGEM), 1, 0);
+        IF (SENTIDO <> 0) THEN
+        BEGIN
+            VARIACAO = SENTIDO * M.QUANTIDADE;
+            MEDIA = COALESCE(MEDIA, ULTIMO_CUSTO);
+            IF (VARIACAO > 0 AND M.CUSTO_UNITARIO IS NOT NULL) THEN
+                MEDIA = IIF(QUANTIDADE_TOTAL > 0 AND MEDIA IS NOT NULL,
+                            (QUANTIDADE_TOTAL * MEDIA + VARIACAO * M.CUSTO_UNITARIO) / (QUANTIDADE_TOTAL + VARIACAO),
+                            M.CUSTO_UNITARIO);
+            QUANTIDADE_TOTAL = ROUND(QUANTIDADE_TOTAL + VARIACAO, 6);
+            MOVIMENTOU = TRUE;
+        END
+        IF (M.ANO_MES >= DE_ANO_MES AND (SENTIDO <> 0 OR TODAS = 'T')) THEN
+        BEGIN
+            CODIGO = M.CODIGO;
+            DATA_MOVIMENTO = M.DATA_MOVIMENTO;
+            ANO_MES = M.ANO_MES;
+            CUSTO_MEDIO = COALESCE(MEDIA, 0);
+            VALOR_TOTAL = QUANTIDADE_TOTAL * CUSTO_MEDIO;
+            MOVEU = SENTIDO <> 0;
+            TIPO_OPERACAO = M.TIPO_OPERACAO;
+            CUSTO_UNITARIO = M.CUSTO_UNITARIO;
+            SUSPEND;
+        END
+    END
+    IF (MOVIMENTOU) THEN
+    BEGIN
+        CODIGO = NULL;
+        DATA_MOVIMENTO = NULL;
+        ANO_MES = NULL;
+        CUSTO_MEDIO = COALESCE(MEDIA, 0);
+        VALOR_TOTAL = QUANTIDADE_TOTAL * CUSTO_MEDIO;
+        MOVEU = NULL;
+        TIPO_OPERACAO = NULL;
+        CUSTO_UNITARIO = NULL;
+        SUSPEND;
+    END
+END^
+
+-- The month ATE_ANO_MES (yyyymm), but never past the one before the current month on the server, which
+-- it is when NULL: the last month that is stored.
+CREATE FUNCTION FN_EST_SALDO_ULTIMO_MES (ATE_ANO_MES INTEGER) RETURNS INTEGER
+AS
+DECLARE ULTIMO INTEGER;
+BEGIN
+    ULTIMO = EXTRACT(YEAR FROM DATEADD(-1 MONTH TO CURRENT_DATE)) * 100
+           + EXTRACT(MONTH FROM DATEADD(-1 MONTH TO CURRENT_DATE));
+    RETURN MINVALUE(COALESCE(ATE_ANO_MES, ULTIMO), ULTIMO);
+END^
+
+-- Whether PP_EST_SALDO_GRAVA would store anything for the product up to the month ATE_ANO_MES.
+CREATE FUNCTION FN_EST_SALDO_PENDENTE (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER) RETURNS BOOLEAN
+AS
+DECLARE GUARDADO_ATE INTEGER;
+BEGIN
+    GUARDADO_ATE = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+    RETURN GUARDADO_ATE IS NULL OR GUARDADO_ATE < FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES)
+        OR EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :GUARDADO_ATE);
+END^
+
+-- Stores the product's balances up to the month ATE_ANO_MES, never past the month before the current
+-- one (NULL: up to that one): from the end of what is stored, or from the earliest month that a change noted since has taken.
+-- Run it in a transaction of its own, which it ends holding the product's row: a second desk that
+-- stores the same product waits for the first and then finds nothing left to do.
+-- The notes it takes away are those that it can see, whose transactions have committed, so the walks
+-- that follow see their lines. A transaction still open leaves its note, which takes these months
+-- again once it commits.
+CREATE PROCEDURE PP_EST_SALDO_GRAVA (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER = NULL)
+AS
+DECLARE ULTIMO INTEGER;
+DECLARE GUARDADO_ATE INTEGER;
+DECLARE DE INTEGER;
+DECLARE SUBESTOQUE INTEGER;
+DECLARE MES INTEGER;
+DECLARE QUANTIDADE DOUBLE PRECISION;
+DECLARE MEDIA DOUBLE PRECISION;
+DECLARE ULTIMO_CUSTO DOUBLE PRECISION;
+DECLARE ULTIMA_COMPRA DOUBLE PRECISION;
+DECLARE MAIOR_COMPRA DOUBLE PRECISION;
+DECLARE MOVEU BOOLEAN;
+DECLARE MOVIMENTOU BOOLEAN;
+BEGIN
+    -- The row is added in a transaction that ends at once, so that two desks storing a product for the
+    -- first time meet only for that moment; the one that comes second finds the row there, which is all
+    -- it wanted.
+    IF (NOT EXISTS (SELECT 1 FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO)) THEN
+        IN AUTONOMOUS TRANSACTION DO
+        BEGIN
+            INSERT INTO EST_SALDO_PRODUTO (CD_PRODUTO, ATE_ANO_MES) VALUES (:CD_PRODUTO, 0);
+            WHEN GDSCODE unique_key_violation DO
+            BEGIN
+            END
+        END
+    SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO WITH LOCK INTO GUARDADO_ATE;
+    -- A snapshot that began before the row was added cannot see it; the next storing does the work.
+    IF (ROW_COUNT = 0) THEN
+        EXIT;
+
+    DE = GUARDADO_ATE + 1;
+    FOR SELECT ANO_MES FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AS CURSOR K
+    DO
+    BEGIN
+        DE = MINVALUE(DE, K.ANO_MES);
+        DELETE FROM EST_SALDO_MUDANCA WHERE CURRENT OF K;
+    END
+    -- The walks start from the rows before DE as they stand: a note that commits meanwhile stays, and
+    -- takes what these walks store again at the next storing.
+    -- What was stored stays stored, even when this desk's clock is behind the one that stored it.
+    ULTIMO = MAXVALUE(FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES), GUARDADO_ATE);
+    IF (DE > ULTIMO) THEN
+        EXIT;
+    DELETE FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES >= :DE;
+
+    -- The whole hospital (0), then each sub-stock that moved the product.
+    FOR SELECT 0 FROM RDB$DATABASE
+        UNION
+        SELECT DISTINCT COALESCE(S.CODIGO, -1) FROM (
+            SELECT ORIGEM AS CODIGO FROM VW_EST_MOVIMENTO_CONFIRMADO
+            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
+              AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)
+            UNION
+            SELECT DESTINO FROM VW_EST_MOVIMENTO_CONFIRMADO
+            WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
+              AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)) S
+        WHERE S.CODIGO IS NOT NULL
+        INTO SUBESTOQUE
+    DO
+    BEGIN
+        SELECT ULTIMA_COMPRA, MAIOR_COMPRA FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULL, :DE, :DE - 1)
+        INTO ULTIMA_COMPRA, MAIOR_COMPRA;
+        SELECT MOVIMENTOU FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :DE, :DE - 1)
+        INTO MOVIMENTOU;
+        MES = NULL;
+        FOR SELECT ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVEU, TIPO_OPERACAO, CUSTO_UNITARIO
+            FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, NULLIF(:SUBESTOQUE, 0), :ULTIMO, :DE, 'T', :DE - 1)
+            WHERE CODIGO IS NOT NULL
+            AS CURSOR L
+        DO
+        BEGIN
+            IF (MES IS DISTINCT FROM L.ANO_MES AND MES IS NOT NULL AND (SUBESTOQUE = 0 OR MOVEU)) THEN
+                INSERT INTO EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES, QUANTIDADE_TOTAL, MEDIA,
+                                              ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU)
+                VALUES (:CD_PRODUTO, :SUBESTOQUE, :MES, :QUANTIDADE, :MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA,
+                        :MAIOR_COMPRA, IIF(:MOVIMENTOU, 'T', 'F'));
+            IF (MES IS DISTINCT FROM L.ANO_MES) THEN
+                MOVEU = FALSE;
+            MES = L.ANO_MES;
+            MOVEU = MOVEU OR L.MOVEU;
+            MOVIMENTOU = MOVIMENTOU OR L.MOVEU;
+            QUANTIDADE = L.QUANTIDADE_TOTAL;
+            MEDIA = L.MEDIA;
+            ULTIMO_CUSTO = L.ULTIMO_CUSTO;
+            IF (L.TIPO_OPERACAO = 'ENF' AND L.CUSTO_UNITARIO > 0) THEN
+                ULTIMA_COMPRA = L.CUSTO_UNITARIO;
+            IF (L.TIPO_OPERACAO = 'ENF') THEN
+                MAIOR_COMPRA = IIF(L.CUSTO_UNITARIO > MAIOR_COMPRA OR MAIOR_COMPRA IS NULL,
+                                   COALESCE(L.CUSTO_UNITARIO, MAIOR_COMPRA), MAIOR_COMPRA);
+        END
+        IF (MES IS NOT NULL AND (SUBESTOQUE = 0 OR MOVEU)) THEN
+            INSERT INTO EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO,
+                                          ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU)
+            VALUES (:CD_PRODUTO, :SUBESTOQUE, :MES, :QUANTIDADE, :MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA, :MAIOR_COMPRA,
+                    IIF(:MOVIMENTOU, 'T', 'F'));
+    END
+    UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = :ULTIMO WHERE CD_PRODUTO = :CD_PRODUTO;
+END^
+
+-- A line of the product changed in the month of that moment: the stored months from then on are no
+-- longer trusted once this transaction commits. It only inserts, so two desks never meet here, and
+-- notes each product once a transaction, at the earliest month it changed.
+CREATE PROCEDURE PP_EST_SALDO_MUDOU (CD_PRODUTO INTEGER, MOMENTO TIMESTAMP)
+AS
+DECLARE MES INTEGER;
+BEGIN
+    IF (CD_PRODUTO IS NULL OR MOMENTO IS NULL) THEN
+        EXIT;
+    MES = EXTRACT(YEAR FROM MOMENTO) * 100 + EXTRACT(MONTH FROM MOMENTO);
+    IF (NOT EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA
+                    WHERE CD_TRANSACAO = CURRENT_TRANSACTION AND CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :MES)) THEN
+        INSERT INTO EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES, CD_TRANSACAO)
+        VALUES (:CD_PRODUTO, :MES, CURRENT_TRANSACTION);
+END^
+
+CREATE TRIGGER ESTMOVIQUANTIDADE_SALDO FOR ESTMOVIQUANTIDADE AFTER INSERT OR UPDATE OR DELETE
+AS
+BEGIN
+    IF (UPDATING AND NEW.CODIGO = OLD.CODIGO AND NEW.PRODUTO IS NOT DISTINCT FROM OLD.PRODUTO
+        AND NEW.CONTROL IS NOT DISTINCT FROM OLD.CONTROL AND NEW.TIPO_OPERACAO IS NOT DISTINCT FROM OLD.TIPO_OPERACAO
+        AND NEW.DATA_MOVIMENTO IS NOT DISTINCT FROM OLD.DATA_MOVIMENTO
+        AND NEW.SUB_ESTOQUE_ORIGEN IS NOT DISTINCT FROM OLD.SUB_ESTOQUE_ORIGEN
+        AND NEW.SUB_ESTOQUE_DESTINO IS NOT DISTINCT FROM OLD.SUB_ESTOQUE_DESTINO
+        AND NEW.QUANTIDADE IS NOT DISTINCT FROM OLD.QUANTIDADE
+        AND NEW.QUANTIDADE_DEVOLVIDA IS NOT DISTINCT FROM OLD.QUANTIDADE_DEVOLVIDA
+        AND NEW.VALOR_TOTAL IS NOT DISTINCT FROM OLD.VALOR_TOTAL
+        AND NEW.REG_CONFIRMADO IS NOT DISTINCT FROM OLD.REG_CONFIRMADO) THEN
+        EXIT;
+    -- A line that keeps its product is noted once, at the earlier of its two moments.
+    IF (UPDATING AND NEW.PRODUTO IS NOT DISTINCT FROM OLD.PRODUTO) THEN
+        EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(NEW.PRODUTO, MINVALUE(COALESCE(OLD.DATA_MOVIMENTO, NEW.DATA_MOVIMENTO),
+                                                                   COALESCE(NEW.DATA_MOVIMENTO, OLD.DATA_MOVIMENTO)));
+    ELSE
+    BEGIN
+        IF (NOT INSERTING) THEN
+            EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(OLD.PRODUTO, OLD.DATA_MOVIMENTO);
+        IF (NOT DELETING) THEN
+            EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(NEW.PRODUTO, NEW.DATA_MOVIMENTO);
+    END
+END^
+
+-- A movement confirms the lines of its transaction.
+CREATE TRIGGER ESTMOVIMENTOS_SALDO FOR ESTMOVIMENTOS AFTER INSERT OR UPDATE OR DELETE
+AS
+DECLARE ANTES INTEGER;
+DECLARE DEPOIS INTEGER;
+DECLARE PRODUTO INTEGER;
+DECLARE MOMENTO TIMESTAMP;
+BEGIN
+    IF (UPDATING AND NEW.CONTROL IS NOT DISTINCT FROM OLD.CONTROL
+        AND NEW.REG_CONFIRMADO IS NOT DISTINCT FROM OLD.REG_CONFIRMADO) THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+        ANTES = OLD.CONTROL;
+    IF (NOT DELETING) THEN
+        DEPOIS = NEW.CONTROL;
+    FOR SELECT PRODUTO, MIN(DATA_MOVIMENTO) FROM ESTMOVIQUANTIDADE
+        WHERE CONTROL = :ANTES OR CONTROL = :DEPOIS
+        GROUP BY PRODUTO
+        INTO PRODUTO, MOMENTO
+    DO
+        EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(:PRODUTO, :MOMENTO);
+END^
+
+-- One row for each movement of the month, with the balance that it leaves.
+CREATE PROCEDURE PP_EST_RECALCULA_PRODUTO (CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, MES INTEGER, ANO INTEGER)
+RETURNS (
+    CODIGO           INTEGER,
+    DATA_MOVIMENTO   TIMESTAMP,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    VALOR_TOTAL      DOUBLE PRECISION)
+AS
+BEGIN
+    FOR SELECT CODIGO, DATA_MOVIMENTO, QUANTIDADE_TOTAL, VALOR_TOTAL
+        FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, :CD_SUBESTOQUE, :ANO * 100 + :MES, :ANO * 100 + :MES)
+        WHERE CODIGO IS NOT NULL
+        INTO CODIGO, DATA_MOVIMENTO, QUANTIDADE_TOTAL, VALOR_TOTAL
+    DO
+        SUSPEND;
+END^
+
+-- The balance carried into the month; no row when nothing moved before it.
+CREATE PROCEDURE PP_EST_GET_SALDO_ANTERIOR (CD_SUBESTOQUE INTEGER, CD_PRODUTO INTEGER, MES INTEGER, ANO INTEGER)
+RETURNS (QUANTIDADE DOUBLE PRECISION, VALOR_TOTAL DOUBLE PRECISION, CUSTO_MEDIO DOUBLE PRECISION)
+AS
+BEGIN
+    -- Rows from the month itself on, of which there are none: only the balance at the end of the one before.
+    FOR SELECT QUANTIDADE_TOTAL, VALOR_TOTAL, CUSTO_MEDIO
+        FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, :CD_SUBESTOQUE, :ANO * 100 + :MES - 1, :ANO * 100 + :MES)
+        WHERE CODIGO IS NULL
+        INTO QUANTIDADE, VALOR_TOTAL, CUSTO_MEDIO
+    DO
+        SUSPEND;
+END^
+
+-- The percentage added to what the method names, as it stood in the whole hospital at the end of the
+-- month. Purchases are the entries by invoice. MESMO_VALOR keeps the current price.
+-- No row for an unknown product.
+CREATE PROCEDURE PP_EST_CALC_VALOR_VENDA_PRODUTO (
+    CD_PRODUTO INTEGER, CD_CONVENIO INTEGER, METODO VARCHAR(30), PERCENTUAL DOUBLE PRECISION,
+    ANO INTEGER, MES INTEGER)
+RETURNS (
+    NM_PRODUTO             D_NOME,
+    PRECO_VENDA_ATUAL      DOUBLE PRECISION,
+    PRECO_VENDA_ATUALIZADO DOUBLE PRECISION,
+    VALOR_PARA_CALCULO     DOUBLE PRECISION)
+AS
+DECLARE ATE_ANO_MES INTEGER;
+DECLARE GUARDADO_ATE INTEGER;
+DECLARE DESDE TIMESTAMP;
+DECLARE ATE TIMESTAMP;
+DECLARE ULTIMA_COMPRA DOUBLE PRECISION;
+DECLARE MAIOR_COMPRA DOUBLE PRECISION;
+BEGIN
+    SELECT P.NOME, COALESCE(V.VALOR, 0) FROM PRODUTOS P
+    LEFT JOIN FAT_CONF_PRODUTO_PRECO V ON V.CD_PRODUTO = P.CODIGO AND V.CD_CONVENIO = :CD_CONVENIO
+    WHERE P.CODIGO = :CD_PRODUTO
+    INTO NM_PRODUTO, PRECO_VENDA_ATUAL;
+    IF (ROW_COUNT = 0) THEN
+        EXIT;
+
+    ATE_ANO_MES = ANO * 100 + MES;
+    -- The purchases up to the stored balance are in it; only those after it are read.
+    IF (METODO IN ('ULTIMA_COMPRA', 'VALOR_DA_MAIOR_COMPRA')) THEN
+    BEGIN
+        SELECT ATE_ANO_MES, ULTIMA_COMPRA, MAIOR_COMPRA
+        FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULL, :ATE_ANO_MES + 1)
+        INTO GUARDADO_ATE, ULTIMA_COMPRA, MAIOR_COMPRA;
+        DESDE = COALESCE(FN_EST_DEPOIS_DO_MES(GUARDADO_ATE), TIMESTAMP '0001-01-01 00:00:00');
+        ATE = FN_EST_DEPOIS_DO_MES(ATE_ANO_MES);
+    END
+    VALOR_PARA_CALCULO = COALESCE(CASE METODO
+        WHEN 'CUSTO_MEDIO' THEN
+            (SELECT CUSTO_MEDIO FROM PP_EST_EXTRATO_PRODUTO(:CD_PRODUTO, NULL, :ATE_ANO_MES, :ATE_ANO_MES + 1)
+             WHERE CODIGO IS NULL)
+        WHEN 'ULTIMA_COMPRA' THEN
+            COALESCE((SELECT FIRST 1 CUSTO_UNITARIO FROM VW_EST_MOVIMENTO_CONFIRMADO
+                      WHERE PRODUTO = :CD_PRODUTO AND TIPO_OPERACAO = 'ENF' AND CUSTO_UNITARIO > 0
+                        AND DATA_MOVIMENTO >= :DESDE AND DATA_MOVIMENTO < :ATE
+                      ORDER BY DATA_MOVIMENTO DESC, CODIGO DESC), :ULTIMA_COMPRA)
+        WHEN 'VALOR_DA_MAIOR_COMPRA' THEN
+            (SELECT IIF(MAX(CUSTO_UNITARIO) > :MAIOR_COMPRA OR :MAIOR_COMPRA IS NULL,
+                        COALESCE(MAX(CUSTO_UNITARIO), :MAIOR_COMPRA), :MAIOR_COMPRA)
+             FROM VW_EST_MOVIMENTO_CONFIRMADO
+             WHERE PRODUTO = :CD_PRODUTO AND TIPO_OPERACAO = 'ENF'
+               AND DATA_MOVIMENTO >= :DESDE AND DATA_MOVIMENTO < :ATE)
+        ELSE PRECO_VENDA_ATUAL
+    END, 0);
+    PRECO_VENDA_ATUALIZADO = VALOR_PARA_CALCULO * (1 + IIF(METODO = 'MESMO_VALOR', 0, COALESCE(PERCENTUAL, 0)) / 100);
+    SUSPEND;
+END^
+
+SET TERM ; ^

@@ -1,0 +1,2 @@
+-- Title: registro da estrutura do banco de dados
+-- Earlier programs: keep working

@@ -1,0 +1,2 @@
+-- Title: vez das estações de trabalho no mesmo trabalho
+-- Earlier programs: keep working

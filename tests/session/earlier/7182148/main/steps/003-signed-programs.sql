@@ -1,0 +1,2 @@
+-- Title: programa e assinatura de cada versão dos módulos
+-- Earlier programs: keep working

@@ -1,0 +1,2 @@
+-- Title: atendimentos de cada mês do BPA
+-- Earlier programs: keep working

@@ -1,0 +1,2 @@
+-- Title: internados de um paciente e leitos de um quarto ou setor
+-- Earlier programs: keep working

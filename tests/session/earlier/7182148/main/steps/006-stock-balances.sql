@@ -1,0 +1,2 @@
+-- Title: saldos de estoque guardados por mês
+-- Earlier programs: keep working

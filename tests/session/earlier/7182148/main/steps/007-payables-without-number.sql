@@ -1,0 +1,2 @@
+-- Title: documentos a pagar sem número, separados um do outro
+-- Earlier programs: keep working

@@ -1,0 +1,2 @@
+-- Title: número de documento único nas contas a receber
+-- Earlier programs: keep working

@@ -1,0 +1,2 @@
+-- Title: número de documento único por fornecedor nas contas a pagar
+-- Earlier programs: keep working

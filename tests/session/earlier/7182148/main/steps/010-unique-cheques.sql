@@ -1,0 +1,2 @@
+-- Title: cheque único por número, banco, agência e conta
+-- Earlier programs: keep working

@@ -1,0 +1,2 @@
+-- Title: saldos de estoque guardados certos com várias estações ao mesmo tempo
+-- Earlier programs: keep working
