@@ -43,9 +43,9 @@ ITransaction* Transaction::handle() const
     return handle_;
 }
 
-ResultSet Transaction::query(const QString& sql, const Args& args, int maxRows)
+ResultSet Transaction::query(const QString& sql, const Args& args, int maxRows, BlobReader* blobs)
 {
-    return attachment_->run(handle(), sql, args, maxRows);
+    return attachment_->run(handle(), sql, args, maxRows, blobs);
 }
 
 ResultSet Transaction::queryWaiting(const QString& sql, const Args& args, int seconds)

@@ -20,7 +20,8 @@ public:
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
-    ResultSet query(const QString& sql, const Args& args = {}, int maxRows = -1);
+    /// Binary blobs go to `blobs` when there is one.
+    ResultSet query(const QString& sql, const Args& args = {}, int maxRows = -1, BlobReader* blobs = nullptr);
     /// The same, but a wait for a row that another transaction holds ends after `seconds`, sooner than the
     /// connection's own time-out, as a lock time-out.
     ResultSet queryWaiting(const QString& sql, const Args& args, int seconds);

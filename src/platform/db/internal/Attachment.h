@@ -34,8 +34,9 @@ public:
     Firebird::ITransaction* readTransaction();
     client::Ref<Firebird::ITransaction> startWriteTransaction();
 
-    /// Null `transaction` means the read-only one.
-    ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);
+    /// Null `transaction` means the read-only one. Binary blobs go to `blobs` when there is one.
+    ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows,
+                  BlobReader* blobs = nullptr);
     void runOnce(Firebird::ITransaction* transaction, const QString& sql);
     /// `run`, cancelled after `seconds` when it has not ended by then; the cancellation comes as a lock time-out.
     ResultSet runWaiting(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int seconds);
