@@ -30,6 +30,8 @@ constexpr unsigned CharSetUtf8 = 4;
 constexpr unsigned CharSetWin1252 = 53;
 constexpr unsigned LongestText = 32'764;
 constexpr qsizetype BlobSegment = 32'000;
+/// The most that one call reads, which the server sends in as few packets as it can.
+constexpr unsigned BlobPiece = 65'535;
 constexpr qint64 FirebirdDayOfZero = 15'018; // Firebird counts days from 17/11/1858
 
 template <typename T>
@@ -281,7 +283,7 @@ QVariant Statement::readValue(ITransaction* transaction, const Slot& slot, int p
         if (blobs && slot.subType != isc_blob_text) {
             qint64 read = 0;
             readBlob(
-                transaction, id, [&](qint64 size) { blobs->begin(position, size); },
+                transaction, id, true, [&](qint64 size) { blobs->begin(position, size); },
                 [&](QByteArrayView piece) {
                     blobs->take(piece);
                     read += piece.size();
@@ -291,7 +293,7 @@ QVariant Statement::readValue(ITransaction* transaction, const Slot& slot, int p
         // Into one buffer of the blob's size, rather than one that grows and copies itself as the pieces come.
         QByteArray bytes;
         readBlob(
-            transaction, id, [&](qint64 size) { bytes.reserve(qsizetype(size)); },
+            transaction, id, false, [&](qint64 size) { bytes.reserve(qsizetype(size)); },
             [&](QByteArrayView piece) { bytes.append(piece); });
         return slot.subType == isc_blob_text ? QVariant(attachment_.decode(bytes)) : QVariant(bytes);
     }
@@ -300,18 +302,24 @@ QVariant Statement::readValue(ITransaction* transaction, const Slot& slot, int p
 }
 
 template <typename Begin, typename Take>
-void Statement::readBlob(ITransaction* transaction, ISC_QUAD id, const Begin& begin, const Take& take)
+void Statement::readBlob(ITransaction* transaction, ISC_QUAD id, bool askSize, const Begin& begin, const Take& take)
 {
     client::Ref<IBlob> blob(attachment_.handle()->openBlob(&status_, transaction, &id, 0, nullptr));
-    const unsigned char item = isc_info_blob_total_length;
-    unsigned char answer[16] = {};
-    blob->getInfo(&status_, 1, &item, sizeof answer, answer);
-    // The item, the length of its value in two bytes, then the value; all least significant byte first.
-    const short length = short(isc_portable_integer(answer + 1, 2));
-    begin(answer[0] == item && length > 0 && length <= 8 ? isc_portable_integer(answer + 3, length) : 0);
-    char segment[BlobSegment];
+    char segment[BlobPiece];
     unsigned got = 0;
-    while (blob->getSegment(&status_, sizeof segment, segment, &got) != IStatus::RESULT_NO_DATA)
+    bool more = blob->getSegment(&status_, sizeof segment, segment, &got) != IStatus::RESULT_NO_DATA;
+    // Its size costs a question more, which most blobs, of one small piece, are spared.
+    if (askSize || (more && got >= BlobSegment)) {
+        const unsigned char item = isc_info_blob_total_length;
+        unsigned char answer[16] = {};
+        blob->getInfo(&status_, 1, &item, sizeof answer, answer);
+        // The item, the length of its value in two bytes, then the value; all least significant byte first.
+        const short length = short(isc_portable_integer(answer + 1, 2));
+        begin(answer[0] == item && length > 0 && length <= 8 ? isc_portable_integer(answer + 3, length) : 0);
+    } else {
+        begin(more ? got : 0);
+    }
+    for (; more; more = blob->getSegment(&status_, sizeof segment, segment, &got) != IStatus::RESULT_NO_DATA)
         take(QByteArrayView(segment, got));
     client::finish(blob, status_, &IBlob::close);
 }

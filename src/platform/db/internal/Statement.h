@@ -36,9 +36,10 @@ private:
     void reshapeInput(const std::vector<Slot>& wanted);
     Row readRow(Firebird::ITransaction* transaction, BlobReader* blobs);
     QVariant readValue(Firebird::ITransaction* transaction, const Slot& slot, int position, BlobReader* blobs);
-    /// Gives `take` the size of the blob, then its pieces.
+    /// Gives `begin` the size of the blob, then `take` its pieces. Unless `askSize`, the size of a blob that came in
+    /// one small piece is that piece's, although more may follow.
     template <typename Begin, typename Take>
-    void readBlob(Firebird::ITransaction* transaction, ISC_QUAD id, const Begin& begin, const Take& take);
+    void readBlob(Firebird::ITransaction* transaction, ISC_QUAD id, bool askSize, const Begin& begin, const Take& take);
     ISC_QUAD writeBlob(Firebird::ITransaction* transaction, const QByteArray& bytes, bool text);
 
     Attachment& attachment_;
