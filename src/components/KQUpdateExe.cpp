@@ -32,14 +32,18 @@ TFileVersionNumber versionOf(const Row& row)
     return {row.integer("NR_MAJOR"), row.integer("NR_MINOR"), row.integer("NR_RELEASE"), row.integer("NR_BUILD")};
 }
 
-/// The file's contents, when it can be read whole and holds at most `largest` bytes.
+/// The file's contents, when it can be read whole, into the memory there is, and holds at most `largest` bytes.
 std::optional<QByteArray> contentsOf(const QString& fileName, qint64 largest = -1)
 {
     QFile file(fileName);
     if (!file.open(QFile::ReadOnly) || (largest >= 0 && file.size() > largest))
         return std::nullopt;
-    QByteArray contents = file.readAll();
-    return file.error() == QFile::NoError ? std::optional(contents) : std::nullopt;
+    try {
+        QByteArray contents = file.readAll();
+        return file.error() == QFile::NoError ? std::optional(contents) : std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 const unsigned char* bytesOf(QByteArrayView bytes)
