@@ -6,7 +6,9 @@
 //                                          it, named like it with the extension ".sig" in place of its own
 //
 // The private key file is readable by its owner only and must stay with the vendor: the package never needs it.
-// Every error is told in Portuguese, as the rest of the product speaks, and ends the tool with a status of 1.
+// Every error is told in Portuguese, as the rest of the product speaks. The tool ends with a status of 0 when it did
+// all of its work and printed what it prints, 1 when it failed (a key whose public half could not be printed is
+// removed again), and 2 when it was called the wrong way.
 
 #include "components/internal/SignedProgram.h"
 
@@ -18,6 +20,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -52,6 +55,7 @@ std::string reason(int error)
     case EFBIG: return "o arquivo passa do tamanho permitido";
     case EROFS: return "o disco só permite leitura";
     case EIO: return "erro de leitura ou gravação no disco";
+    case EPIPE: return "quem lia a saída já a fechou";
     default: return "erro " + std::to_string(error) + " do sistema (" + std::strerror(error) + ")";
     }
 }
@@ -90,18 +94,25 @@ std::string base64(const unsigned char* bytes, size_t size)
     return text;
 }
 
-/// Opens an existing file for reading; a folder or anything else that is not a plain file is refused.
+/// Opens an existing file for reading; a folder or anything else that is not a plain file is refused before it is
+/// opened, since opening a FIFO or a device could wait for ever, and again once open, in case it was swapped.
 Handle openToRead(const std::filesystem::path& file, const std::string& what, struct stat& status)
 {
-    Handle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (handle.get() < 0)
+    const auto refuse = [&] {
+        if (S_ISDIR(status.st_mode))
+            fail("não foi possível ler " + what + " " + file.string(), EISDIR);
+        if (!S_ISREG(status.st_mode))
+            throw Failure{what + " " + file.string() + " não é um arquivo comum"};
+    };
+    if (::stat(file.c_str(), &status) != 0)
         fail("não foi possível ler " + what + " " + file.string());
-    if (::fstat(handle.get(), &status) != 0)
+    refuse();
+    Handle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (handle.get() < 0 || ::fstat(handle.get(), &status) != 0)
         fail("não foi possível ler " + what + " " + file.string());
-    if (S_ISDIR(status.st_mode))
-        fail("não foi possível ler " + what + " " + file.string(), EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw Failure{what + " " + file.string() + " não é um arquivo comum"};
+    refuse();
+    if (::fcntl(handle.get(), F_SETFL, 0) != 0)
+        fail("não foi possível ler " + what + " " + file.string());
     return handle;
 }
 
@@ -262,10 +273,23 @@ SecretKey::SecretKey(const std::filesystem::path& keyFile)
     }
 }
 
+/// Where the signature of that program goes: beside it, named like it with the extension ".sig" in place of its own.
+std::filesystem::path signatureFileOf(const std::filesystem::path& program)
+{
+    std::string extension = program.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension == ".sig")
+        throw Failure{"o programa " + program.string() + " tem o nome da sua própria assinatura, que o substituiria"};
+    std::filesystem::path signatureFile = program;
+    return signatureFile.replace_extension(".sig");
+}
+
 void sign(const std::filesystem::path& keyFile, const std::filesystem::path& program, const std::string& versionText)
 {
     const ProgramVersion version = parseVersion(versionText);
     const ModuleProgram& module = moduleOf(program);
+    const std::filesystem::path signatureFile = signatureFileOf(program);
     struct stat status {};
     const Handle contents = openToRead(program, "o programa", status);
     const SecretKey secretKey(keyFile);
@@ -277,16 +301,17 @@ void sign(const std::filesystem::path& keyFile, const std::filesystem::path& pro
     unsigned char signature[crypto_sign_BYTES];
     crypto_sign_final_create(&message, signature, nullptr, secretKey.bytes);
 
-    std::filesystem::path signatureFile = program;
-    signatureFile.replace_extension(".sig");
     replace(signatureFile, signature, sizeof signature);
-    std::printf("%s\n", signatureFile.c_str());
+    if (std::printf("%s\n", signatureFile.c_str()) < 0 || std::fflush(stdout) != 0)
+        fail("a assinatura foi gravada em " + signatureFile.string() + ", mas não foi possível escrever o seu nome");
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Output that nobody reads any more is an error to handle, so that a key whose public half got lost goes too.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (sodium_init() < 0)

@@ -91,10 +91,12 @@ void TFrmConecta::IBEvents1EventAlert(const QString& EventName, int, bool&)
         return;
     switch (event->reaction) {
     case Log: LogEventoDB(EventName, whoAndWhen(FkqInfoUserConnected)); break;
-    case VersionNotice: // taken over first, so that the restart which the notice asks for runs the new program
+    case VersionNotice:
+        // Taken over first, so that the restart which the notice asks for runs the new program. A refused one is not
+        // announced: the restart would run the same program again; the error log says why.
         KQUpdtExePrincipal.SetSistema(event->module);
-        KQUpdtExePrincipal.LoadAppOfDB();
-        ShowMessageUpdate();
+        if (KQUpdtExePrincipal.LoadAppOfDB())
+            ShowMessageUpdate();
         break;
     case RequisitionNotice:
         if (!FkqInfoUserConnected.UsuarioSuporte && UserAcess(event->right))

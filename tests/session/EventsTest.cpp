@@ -6,6 +6,7 @@
 #include "session/EventLog.h"
 #include "support/Fixtures.h"
 #include "support/Server.h"
+#include "support/Signing.h"
 
 #include <QLabel>
 #include <QTest>
@@ -91,15 +92,29 @@ TEST_F(EventsTest, LogsARecordThatAnotherWorkstationAdded)
 
 TEST_F(EventsTest, ANewerProgramElsewhereRaisesTheNoticeWhoseClickOffersToClose)
 {
+    // Signed by the vendor, so that this workstation takes it over and its restart runs it.
+    InstallationSettings::write("Atualizacao", {{"ChavePublica", MakeVendorKeys(path("fornecedor.chave"))}});
+    for (const QString program : {"KQEstoque", "nova/KQEstoque"}) {
+        QDir().mkpath(QFileInfo(path(program)).path());
+        QFile file(path(program));
+        ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(program.toUtf8()) > 0);
+    }
+    VendorTool({"assinar", path("fornecedor.chave"), path("nova/KQEstoque"), "2015.0.2.123"});
+    const auto bytesOf = [&](const QString& name) {
+        QFile file(path(name));
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    };
     events.RegisterEvents();
-    other->execute("INSERT INTO VERSAO_SISTEMA (CD_SISTEMA, NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD)"
-                   " VALUES (1, 2015, 0, 2, 123)");
+    other->execute("INSERT INTO VERSAO_SISTEMA (CD_SISTEMA, NR_MAJOR, NR_MINOR, NR_RELEASE, NR_BUILD, PROGRAMA,"
+                   " ASSINATURA) VALUES (1, 2015, 0, 2, 123, ?, ?)",
+                   {bytesOf("nova/KQEstoque"), bytesOf("nova/KQEstoque.sig")});
 
     const TDesktopAlert& notice = *conecta.jvDsktpLrtAtualizaSoftware;
     ASSERT_TRUE(eventually([&] { return notice.window() != nullptr; }));
     EXPECT_EQ(notice.HeaderText, "Atualização do Sistema Estoque");
     EXPECT_EQ(notice.MessageText, "Versão existente: [ 0.0.0.0 ]\r\nVersão encontrada: [ 2015.0.2.123 ]\r\n"
                                   "Reinicie o sistema para atualizar!");
+    EXPECT_EQ(bytesOf("KQEstoque"), "nova/KQEstoque");
 
     for (const bool yes : {false, true}) {
         conecta.ShowMessageUpdate();

@@ -5,11 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace kq::test {
 namespace {
@@ -55,6 +52,12 @@ void Workstations::lineUp(TSQLConnection& main, int count, int step)
 
 void Workstations::run(const Locations& locations, int count)
 {
+    std::deque<QProcess> processes = start(locations, count);
+    finish(processes);
+}
+
+std::deque<QProcess> Workstations::start(const Locations& locations, int count)
+{
     TSQLConnection::main().execute("CREATE TABLE PRONTAS (N INTEGER)");
     QStringList fields;
     for (const auto& [name, database] : locations)
@@ -72,6 +75,11 @@ void Workstations::run(const Locations& locations, int count)
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QCoreApplication::applicationFilePath(), {filter});
     }
+    return processes;
+}
+
+void Workstations::finish(std::deque<QProcess>& processes)
+{
     const QDeadlineTimer deadline(150'000);
     for (QProcess& process : processes) {
         const bool passed = process.waitForFinished(int(deadline.remainingTime())) &&

@@ -2,6 +2,10 @@
 
 #include "components/Installation.h"
 
+#include <QProcess>
+
+#include <deque>
+
 namespace kq {
 class TSQLConnection;
 }
@@ -24,6 +28,10 @@ public:
     /// Outside: runs the current test in `count` processes, and fails unless each of them passes. The first location
     /// must be the main database.
     static void run(const Locations& locations, int count);
+    /// The same in two halves, so that the test can act while they run: `start` returns at once, and `finish` waits
+    /// for what it started.
+    static std::deque<QProcess> start(const Locations& locations, int count);
+    static void finish(std::deque<QProcess>& processes);
 };
 
 } // namespace kq::test

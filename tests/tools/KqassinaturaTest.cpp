@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QProcess>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kq::test {
 namespace {
 
@@ -22,10 +27,13 @@ struct VendorTool : SandboxTest {
         writeFile("KQEstoque", "programa");
     }
 
-    Outcome use(const QStringList& arguments) const
+    /// `prepare` may choose where its output goes.
+    Outcome use(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {}) const
     {
         QProcess tool;
         tool.setWorkingDirectory(path("."));
+        if (prepare)
+            prepare(tool);
         tool.start(BuildPath("tools/kqassinatura"), arguments);
         if (!tool.waitForFinished() || tool.exitStatus() != QProcess::NormalExit)
             return {-1, "kqassinatura did not end by itself: " + tool.errorString()};
@@ -35,6 +43,20 @@ struct VendorTool : SandboxTest {
     {
         QFile file(path(name));
         ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(contents) == contents.size());
+    }
+    void makeFifo(const QString& name) const
+    {
+        QFile::remove(path(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
+    }
+    /// Each entry of the sandbox, with the contents of the plain files.
+    QStringList entries() const
+    {
+        QStringList all;
+        for (const QFileInfo& entry :
+             QDir(path(".")).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+            all << entry.fileName() + (entry.isFile() && !entry.isSymLink() ? ": " + contentsOf(entry.fileName()) : "");
+        return all;
     }
 };
 
@@ -56,11 +78,11 @@ TEST_P(Refusing, TellsWhyInPortugueseFailsAndSignsNothing)
 {
     if (GetParam().arrange)
         GetParam().arrange(*this);
-    const QStringList before = QDir(path(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList before = entries();
     const Outcome outcome = use(GetParam().arguments);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.errors, Has(QString("kqassinatura: ") + GetParam().message));
-    EXPECT_EQ(QDir(path(".")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(entries(), before);
 }
 
 const Refusal Refusals[] = {
@@ -96,6 +118,18 @@ const Refusal Refusals[] = {
      },
      {"assinar", "chave", "KQEstoque", "1.0.1.0"},
      "a chave privada chave pode ser lida ou alterada por outros usuários (permissões 604)"},
+    {"ProgramNamedLikeItsSignature",
+     [](VendorTool& test) { test.writeFile("KQEstoque.sig", "programa"); },
+     {"assinar", "chave", "KQEstoque.sig", "1.0.1.0"},
+     "o programa KQEstoque.sig tem o nome da sua própria assinatura, que o substituiria"},
+    {"ProgramIsAFifo",
+     [](VendorTool& test) { test.makeFifo("KQEstoque"); },
+     {"assinar", "chave", "KQEstoque", "1.0.1.0"},
+     "o programa KQEstoque não é um arquivo comum"},
+    {"KeyIsAFifo",
+     [](VendorTool& test) { test.makeFifo("fifo"); },
+     {"assinar", "fifo", "KQEstoque", "1.0.1.0"},
+     "a chave privada fifo não é um arquivo comum"},
     {"KeyThatIsNone",
      [](VendorTool& test) {
          test.writeFile("outra", "não é uma chave");
@@ -120,6 +154,59 @@ TEST_F(VendorTool, SignsOnlyWithAVersionAndPutsTheSignatureInPlaceOfALinkWithout
     const QFileInfo signature(path("KQEstoque.sig"));
     EXPECT_TRUE(!signature.isSymLink() && signature.size() == 64);
 }
+
+struct LostOutput {
+    const char* name;
+    QStringList arguments;
+    void (*lose)(QProcess& tool);
+    const char* message;
+    bool signatureKept; ///< Else nothing was left behind.
+};
+
+void PrintTo(const LostOutput& lost, std::ostream* out)
+{
+    *out << lost.name;
+}
+
+class LosingItsOutput : public VendorTool, public testing::WithParamInterface<LostOutput> {};
+
+TEST_P(LosingItsOutput, FailsAndLeavesNoKeyWhosePublicHalfWasLost)
+{
+    const QStringList before = entries();
+    const Outcome outcome = use(GetParam().arguments, GetParam().lose);
+    EXPECT_EQ(outcome.status, 1) << outcome.errors.toStdString();
+    EXPECT_THAT(outcome.errors, Has(QString("kqassinatura: ") + GetParam().message));
+    if (GetParam().signatureKept)
+        EXPECT_EQ(QFileInfo(path("KQEstoque.sig")).size(), 64);
+    else
+        EXPECT_EQ(entries(), before);
+}
+
+const LostOutput LostOutputs[] = {
+    {"KeysIntoAPipeClosedAlready",
+     {"chaves", "nova"},
+     [](QProcess& tool) {
+         // Its reader is gone before it writes, as in "kqassinatura chaves nova | true".
+         int ends[2];
+         ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+         ::close(ends[0]);
+         tool.setChildProcessModifier([writing = ends[1]] {
+             std::signal(SIGPIPE, SIG_DFL); // as a shell leaves it
+             ::dup2(writing, STDOUT_FILENO);
+         });
+         QObject::connect(&tool, &QProcess::started, [writing = ends[1]] { ::close(writing); });
+     },
+     "não foi possível escrever a chave pública: quem lia a saída já a fechou",
+     false},
+    {"SignatureIntoAFullDisk",
+     {"assinar", "chave", "KQEstoque", "1.0.1.0"},
+     [](QProcess& tool) { tool.setStandardOutputFile("/dev/full"); },
+     "a assinatura foi gravada em KQEstoque.sig, mas não foi possível escrever o seu nome: o disco está cheio",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(VendorTool, LosingItsOutput, testing::ValuesIn(LostOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kq::test

@@ -135,6 +135,13 @@ ResultSet TSQLConnection::query(const QString& sql, const Args& args, int maxRow
     return result;
 }
 
+ResultSet TSQLConnection::query(const QString& sql, const Args& args, BlobReader& blobs)
+{
+    if (unitOfWork_)
+        return unitOfWork_->query(sql, args, -1, &blobs);
+    return attachment()->run(nullptr, sql, args, -1, &blobs);
+}
+
 int TSQLConnection::execute(const QString& sql, const Args& args)
 {
     return query(sql, args).affected;

@@ -74,6 +74,9 @@ public:
     /// Runs a statement and reads up to `maxRows` of its answer (all when negative). Inside a UnitOfWork it takes part
     /// in it. Otherwise a query shares the read-only transaction, and whatever writes is committed at once.
     ResultSet query(const QString& sql, const Args& args = {}, int maxRows = -1);
+    /// A query whose binary blobs are given to `blobs` as they are read (BlobReader), for one too large to hold twice.
+    /// Unlike the others, it is not run again on a new connection, since some pieces may have been given already.
+    ResultSet query(const QString& sql, const Args& args, BlobReader& blobs);
     /// The same for a write; answers the number of rows affected.
     int execute(const QString& sql, const Args& args = {});
 

@@ -94,6 +94,16 @@ private:
     QVariantList values_;
 };
 
+/// Takes a query's binary blobs piece by piece as they are read, so that none is held whole by the query: each row
+/// then holds the number of bytes of the blob in its place. Whatever it throws ends the query.
+class BlobReader {
+public:
+    virtual ~BlobReader() = default;
+    /// Before the pieces of the blob in the column at `position`, which holds `size` bytes in all.
+    virtual void begin(int position, qint64 size) = 0;
+    virtual void take(QByteArrayView piece) = 0;
+};
+
 /// All that a statement answered. No cursor stays open.
 struct ResultSet {
     std::shared_ptr<const Columns> columns; ///< Null when the statement has no result.

@@ -49,9 +49,9 @@ ITransaction* Transaction::handle() const
     return handle_;
 }
 
-ResultSet Transaction::query(const QString& sql, const Args& args, int maxRows)
+ResultSet Transaction::query(const QString& sql, const Args& args, int maxRows, BlobReader* blobs)
 {
-    return attachment_->run(handle(), sql, args, maxRows);
+    return attachment_->run(handle(), sql, args, maxRows, blobs);
 }
 
 void Transaction::executeOnce(const QString& sql)

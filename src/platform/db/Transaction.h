@@ -24,7 +24,8 @@ public:
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
-    ResultSet query(const QString& sql, const Args& args = {}, int maxRows = -1);
+    /// Binary blobs go to `blobs` when there is one.
+    ResultSet query(const QString& sql, const Args& args = {}, int maxRows = -1, BlobReader* blobs = nullptr);
     /// Answers the number of rows affected.
     int execute(const QString& sql, const Args& args = {}) { return query(sql, args).affected; }
     /// Runs a complete text that will not come again, without keeping it prepared.

@@ -3,13 +3,17 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kq {
@@ -97,19 +101,41 @@ void WriteFileWhole(const QString& target, const QByteArray& contents, QFile::Pe
     writeBeside(target, contents, mode, [] {});
 }
 
-FolderLock::FolderLock(const QString& folder)
+FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds wait)
+    : name_(QDir::cleanPath(folder + "/.kqatualizacao.lock"))
 {
-    const QString name = folder + "/.kqatualizacao.lock";
-    // Read-only is enough to lock it, so that the workstations of other users of the folder can open it too.
-    handle_ = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Without blocking, so that a FIFO put in its place cannot hold the opening.
+    handle_ = ::open(QFile::encodeName(name_).constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                     S_IRUSR | S_IWUSR);
     if (handle_ < 0)
-        fail("abrir " + name, systemError());
-    while (::flock(handle_, LOCK_EX) != 0)
-        if (errno != EINTR) {
-            const int error = errno;
-            ::close(handle_);
-            fail("bloquear " + name, systemError(error));
-        }
+        fail("abrir " + name_, systemError());
+    const auto refuse = [&](const QString& why) {
+        ::close(handle_);
+        fail("usar " + name_, why);
+    };
+    struct stat status {};
+    if (::fstat(handle_, &status) != 0)
+        refuse(systemError());
+    if (!S_ISREG(status.st_mode))
+        refuse("não é um arquivo comum");
+    if (status.st_uid != ::geteuid())
+        refuse("o arquivo pertence a outro usuário, que poderia bloquear a pasta");
+    // Earlier versions let everyone open it. Whoever did so may still hold it; the wait is bounded for that too.
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) && ::fchmod(handle_, S_IRUSR | S_IWUSR) != 0)
+        refuse(systemError());
+
+    const QDeadlineTimer deadline(wait);
+    while (::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        if (error != EWOULDBLOCK)
+            refuse(systemError(error));
+        if (deadline.hasExpired())
+            return;
+        QThread::msleep(20);
+    }
+    held_ = true;
 }
 
 FolderLock::~FolderLock()

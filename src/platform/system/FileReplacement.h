@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <chrono>
+
 namespace kq {
 
 /// Puts `contents` in the place of the file `target`, which keeps its mode, and leaves its former contents under the
@@ -15,17 +17,23 @@ void ReplaceFile(const QString& target, const QByteArray& contents, const QStrin
 /// written through.
 void WriteFileWhole(const QString& target, const QByteArray& contents, QFile::Permissions mode);
 
-/// The exclusive lock of a folder, held while it lives, on a hidden file in it that another process locks the same
-/// way: it waits until that process lets go or ends. Throws Exception when the file cannot be opened.
+/// The exclusive lock of a folder, on a hidden file in it that only this user may open, so that nobody else can hold
+/// it: another process of this user locks the same way. It waits at most `wait` while another holds it, and is then
+/// not held. Throws Exception when the file cannot be opened, is no plain file or is another user's.
 class FolderLock {
 public:
-    explicit FolderLock(const QString& folder);
+    FolderLock(const QString& folder, std::chrono::milliseconds wait);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    bool held() const { return held_; }
+    QString fileName() const { return name_; }
+
 private:
+    QString name_;
     int handle_ = -1;
+    bool held_ = false;
 };
 
 } // namespace kq

@@ -7,7 +7,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kq::test {
 namespace {
@@ -53,6 +56,66 @@ TEST_F(FileReplacementTest, AWriteThatStopsPartWaySaysHowFarItGotInTheSystemsWor
     EXPECT_EQ(contentsOf("KQEstoque"), "antiga");
     EXPECT_THAT(QDir(path(".")).entryList(QDir::Files | QDir::Hidden), ElementsAre("KQEstoque"));
 }
+
+TEST_F(FileReplacementTest, AFolderLockIsItsOwnersOnlyAndWaitsForAnotherHolderOnlyAWhile)
+{
+    const QString lockFile = path(".kqatualizacao.lock");
+    QFile earlier(lockFile); // as earlier versions left it, for everyone to open
+    ASSERT_TRUE(earlier.open(QFile::WriteOnly));
+    earlier.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    std::optional<FolderLock> first(std::in_place, path("."), std::chrono::seconds(0));
+    EXPECT_TRUE(first->held());
+    EXPECT_EQ(QFileInfo(lockFile).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    EXPECT_FALSE(FolderLock(path("."), std::chrono::milliseconds(100)).held());
+    first.reset();
+    EXPECT_TRUE(FolderLock(path("."), std::chrono::milliseconds(100)).held());
+}
+
+struct UnusableLock {
+    const char* name;
+    /// False when it cannot be made here.
+    bool (*arrange)(const QString& lockFile);
+    const char* why;
+};
+
+void PrintTo(const UnusableLock& lock, std::ostream* out)
+{
+    *out << lock.name;
+}
+
+class UnusableLocks : public FileReplacementTest, public testing::WithParamInterface<UnusableLock> {};
+
+TEST_P(UnusableLocks, AreRefusedAtOnce)
+{
+    if (!GetParam().arrange(path(".kqatualizacao.lock")))
+        GTEST_SKIP() << "cannot be made by this user";
+    QString why;
+    try {
+        const FolderLock lock(path("."), std::chrono::seconds(0));
+    } catch (const Exception& error) {
+        why = error.Message();
+    }
+    EXPECT_THAT(why, Has(GetParam().why));
+}
+
+const UnusableLock UnusableLockFiles[] = {
+    {"AnotherUsersFile",
+     [](const QString& lockFile) {
+         QFile file(lockFile);
+         return file.open(QFile::WriteOnly) && ::chown(QFile::encodeName(lockFile).constData(), 65534, 65534) == 0;
+     },
+     "o arquivo pertence a outro usuário"},
+    {"AFifoThatWouldHoldTheOpening",
+     [](const QString& lockFile) { return ::mkfifo(QFile::encodeName(lockFile).constData(), 0600) == 0; },
+     "não é um arquivo comum"},
+    {"ALink", [](const QString& lockFile) { return QFile::link(QFileInfo(lockFile).path() + "/alvo", lockFile); },
+     "Não foi possível abrir"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FileReplacement, UnusableLocks, testing::ValuesIn(UnusableLockFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kq::test

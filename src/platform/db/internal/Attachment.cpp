@@ -121,7 +121,8 @@ client::Ref<ITransaction> Attachment::startWriteTransaction(bool waits)
               : handle_->startTransaction(&status_, sizeof readWriteAtOnce, readWriteAtOnce));
 }
 
-ResultSet Attachment::run(ITransaction* transaction, const QString& sql, const Args& args, int maxRows)
+ResultSet Attachment::run(ITransaction* transaction, const QString& sql, const Args& args, int maxRows,
+                          BlobReader* blobs)
 {
     if (transaction && args.isEmpty() && changesMetadata(sql)) {
         runOnce(transaction, sql);
@@ -137,7 +138,7 @@ ResultSet Attachment::run(ITransaction* transaction, const QString& sql, const A
         const bool named = !args.isEmpty() && !MaskSqlLiterals(sql).contains('?');
         statement = std::make_unique<Statement>(*this, transaction, named ? WithPositionalMarkers(sql) : sql);
     }
-    ResultSet result = statement->run(transaction, args, maxRows);
+    ResultSet result = statement->run(transaction, args, maxRows, blobs);
     statements_.insert(sql, statement.release());
     return result;
 }

@@ -35,8 +35,9 @@ public:
     /// Without `waits`, a statement that meets a row that another transaction holds fails at once.
     client::Ref<Firebird::ITransaction> startWriteTransaction(bool waits = true);
 
-    /// Null `transaction` means the read-only one.
-    ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows);
+    /// Null `transaction` means the read-only one. Binary blobs go to `blobs` when there is one.
+    ResultSet run(Firebird::ITransaction* transaction, const QString& sql, const Args& args, int maxRows,
+                  BlobReader* blobs = nullptr);
     void runOnce(Firebird::ITransaction* transaction, const QString& sql);
 
 private:

@@ -30,6 +30,8 @@ constexpr unsigned CharSetUtf8 = 4;
 constexpr unsigned CharSetWin1252 = 53;
 constexpr unsigned LongestText = 32'764;
 constexpr qsizetype BlobSegment = 32'000;
+/// The most that one call reads, which the server sends in as few packets as it can.
+constexpr unsigned BlobPiece = 65'535;
 constexpr qint64 FirebirdDayOfZero = 15'018; // Firebird counts days from 17/11/1858
 
 template <typename T>
@@ -139,7 +141,7 @@ void Statement::nameColumns()
         columns_ = std::make_shared<const Columns>(std::move(columns));
 }
 
-ResultSet Statement::run(ITransaction* transaction, const Args& args, int maxRows)
+ResultSet Statement::run(ITransaction* transaction, const Args& args, int maxRows, BlobReader* blobs)
 {
     bind(transaction, args);
     IMessageMetadata* in = args.isEmpty() ? nullptr : input_.metadata.get();
@@ -150,14 +152,14 @@ ResultSet Statement::run(ITransaction* transaction, const Args& args, int maxRow
         handle_->execute(&status_, transaction, in, input_.buffer.data(), out, output_.buffer.data());
         result.affected = int(handle_->getAffectedRecords(&status_));
         if (out)
-            result.rows.push_back(readRow(transaction));
+            result.rows.push_back(readRow(transaction, blobs));
         return result;
     }
 
     client::Ref<IResultSet> cursor(handle_->openCursor(&status_, transaction, in, input_.buffer.data(), out, 0));
     while (std::ssize(result.rows) != maxRows &&
            cursor->fetchNext(&status_, output_.buffer.data()) == IStatus::RESULT_OK)
-        result.rows.push_back(readRow(transaction));
+        result.rows.push_back(readRow(transaction, blobs));
     client::finish(cursor, status_, &IResultSet::close);
     return result;
 }
@@ -232,16 +234,16 @@ void Statement::reshapeInput(const std::vector<Slot>& wanted)
     input_ = describe(builder->getMetadata(&status_));
 }
 
-Row Statement::readRow(ITransaction* transaction)
+Row Statement::readRow(ITransaction* transaction, BlobReader* blobs)
 {
     QVariantList values;
     values.reserve(std::ssize(output_.layout));
-    for (const Slot& slot : output_.layout)
-        values.append(readValue(transaction, slot));
+    for (int position = 0; position < std::ssize(output_.layout); ++position)
+        values.append(readValue(transaction, output_.layout[position], position, blobs));
     return Row(columns_, std::move(values));
 }
 
-QVariant Statement::readValue(ITransaction* transaction, const Slot& slot)
+QVariant Statement::readValue(ITransaction* transaction, const Slot& slot, int position, BlobReader* blobs)
 {
     if (load<ISC_SHORT>(output_.buffer.constData() + slot.nullOffset) != 0)
         return {};
@@ -277,23 +279,49 @@ QVariant Statement::readValue(ITransaction* transaction, const Slot& slot)
         return momentOf(stamp.timestamp_date, stamp.timestamp_time);
     }
     case SQL_BLOB: {
-        const QByteArray bytes = readBlob(transaction, load<ISC_QUAD>(data));
+        const ISC_QUAD id = load<ISC_QUAD>(data);
+        if (blobs && slot.subType != isc_blob_text) {
+            qint64 read = 0;
+            readBlob(
+                transaction, id, true, [&](qint64 size) { blobs->begin(position, size); },
+                [&](QByteArrayView piece) {
+                    blobs->take(piece);
+                    read += piece.size();
+                });
+            return read;
+        }
+        // Into one buffer of the blob's size, rather than one that grows and copies itself as the pieces come.
+        QByteArray bytes;
+        readBlob(
+            transaction, id, false, [&](qint64 size) { bytes.reserve(qsizetype(size)); },
+            [&](QByteArrayView piece) { bytes.append(piece); });
         return slot.subType == isc_blob_text ? QVariant(attachment_.decode(bytes)) : QVariant(bytes);
     }
     default: return {};
     }
 }
 
-QByteArray Statement::readBlob(ITransaction* transaction, ISC_QUAD id)
+template <typename Begin, typename Take>
+void Statement::readBlob(ITransaction* transaction, ISC_QUAD id, bool askSize, const Begin& begin, const Take& take)
 {
     client::Ref<IBlob> blob(attachment_.handle()->openBlob(&status_, transaction, &id, 0, nullptr));
-    QByteArray bytes;
-    char segment[BlobSegment];
-    unsigned length = 0;
-    while (blob->getSegment(&status_, sizeof segment, segment, &length) != IStatus::RESULT_NO_DATA)
-        bytes.append(segment, length);
+    char segment[BlobPiece];
+    unsigned got = 0;
+    bool more = blob->getSegment(&status_, sizeof segment, segment, &got) != IStatus::RESULT_NO_DATA;
+    // Its size costs a question more, which most blobs, of one small piece, are spared.
+    if (askSize || (more && got >= BlobSegment)) {
+        const unsigned char item = isc_info_blob_total_length;
+        unsigned char answer[16] = {};
+        blob->getInfo(&status_, 1, &item, sizeof answer, answer);
+        // The item, the length of its value in two bytes, then the value; all least significant byte first.
+        const short length = short(isc_portable_integer(answer + 1, 2));
+        begin(answer[0] == item && length > 0 && length <= 8 ? isc_portable_integer(answer + 3, length) : 0);
+    } else {
+        begin(more ? got : 0);
+    }
+    for (; more; more = blob->getSegment(&status_, sizeof segment, segment, &got) != IStatus::RESULT_NO_DATA)
+        take(QByteArrayView(segment, got));
     client::finish(blob, status_, &IBlob::close);
-    return bytes;
 }
 
 ISC_QUAD Statement::writeBlob(ITransaction* transaction, const QByteArray& bytes, bool text)

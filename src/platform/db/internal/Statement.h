@@ -10,7 +10,8 @@ public:
     Statement(Attachment& attachment, Firebird::ITransaction* transaction, const QString& sql);
     ~Statement();
 
-    ResultSet run(Firebird::ITransaction* transaction, const Args& args, int maxRows);
+    /// Binary blobs go to `blobs` when there is one.
+    ResultSet run(Firebird::ITransaction* transaction, const Args& args, int maxRows, BlobReader* blobs = nullptr);
 
 private:
     /// Where one value lies in a message, and as what.
@@ -33,9 +34,12 @@ private:
     void nameColumns();
     void bind(Firebird::ITransaction* transaction, const Args& args);
     void reshapeInput(const std::vector<Slot>& wanted);
-    Row readRow(Firebird::ITransaction* transaction);
-    QVariant readValue(Firebird::ITransaction* transaction, const Slot& slot);
-    QByteArray readBlob(Firebird::ITransaction* transaction, ISC_QUAD id);
+    Row readRow(Firebird::ITransaction* transaction, BlobReader* blobs);
+    QVariant readValue(Firebird::ITransaction* transaction, const Slot& slot, int position, BlobReader* blobs);
+    /// Gives `begin` the size of the blob, then `take` its pieces. Unless `askSize`, the size of a blob that came in
+    /// one small piece is that piece's, although more may follow.
+    template <typename Begin, typename Take>
+    void readBlob(Firebird::ITransaction* transaction, ISC_QUAD id, bool askSize, const Begin& begin, const Take& take);
     ISC_QUAD writeBlob(Firebird::ITransaction* transaction, const QByteArray& bytes, bool text);
 
     Attachment& attachment_;
