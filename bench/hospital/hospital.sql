@@ -325,6 +325,11 @@ SET TERM ; ^
 -- The storing trusts what its transaction sees committed.
 COMMIT;
 SET TRANSACTION READ WRITE READ COMMITTED;
+-- The first storing turns the changes of the movements into notes of their products. Once it has
+-- committed, the rows that it took away are no longer there for the storings after it to pass over.
+EXECUTE PROCEDURE PP_EST_SALDO_GRAVA(1);
+COMMIT;
+SET TRANSACTION READ WRITE READ COMMITTED;
 
 SET TERM ^ ;
 

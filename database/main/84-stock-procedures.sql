@@ -17,8 +17,9 @@ WHERE Q.REG_CONFIRMADO = 'T'
 -- for the whole hospital (CD_SUBESTOQUE 0) in every month in which the product has lines, and for a
 -- sub-stock in every month in which the sub-stock moved it. A row holds what the walk below carries
 -- from one line to the next. The rows are complete up to EST_SALDO_PRODUTO.ATE_ANO_MES, less what a
--- change noted in EST_SALDO_MUDANCA has taken. They are written by readers (PP_EST_SALDO_GRAVA), one
--- at a time for each product, and never by the postings, so that desks that post never meet here.
+-- change noted in EST_SALDO_MUDANCA or EST_SALDO_MUDANCA_CONTROLE has taken. They are written by
+-- readers (PP_EST_SALDO_GRAVA), one at a time for each product, and never by the postings, so that desks
+-- that post never meet here.
 CREATE TABLE EST_SALDO_MENSAL (
     CD_PRODUTO       INTEGER NOT NULL,
     CD_SUBESTOQUE    INTEGER NOT NULL,
@@ -52,6 +53,17 @@ CREATE TABLE EST_SALDO_MUDANCA (
 );
 CREATE INDEX IX_EST_SALDO_MUDANCA_PRODUTO ON EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES);
 CREATE INDEX IX_EST_SALDO_MUDANCA_TRANSACAO ON EST_SALDO_MUDANCA (CD_TRANSACAO, CD_PRODUTO, ANO_MES);
+
+-- A change of a movement that confirms the lines of its CONTROL, or took that back, one row for each
+-- transaction and control. Which lines it decides on is known only once it is visible: until it commits,
+-- other desks may still commit lines under that control, or move them. So it is noted by its control, and
+-- the first storing that sees it turns it into notes of the products (PP_EST_SALDO_GRAVA). Only inserted
+-- by the postings, as the notes of the products are.
+CREATE TABLE EST_SALDO_MUDANCA_CONTROLE (
+    CD_TRANSACAO BIGINT NOT NULL,
+    CONTROL      INTEGER NOT NULL,
+    PRIMARY KEY (CD_TRANSACAO, CONTROL)
+);
 
 -- The state of each sub-stock while PP_EST_SALDO_GRAVA walks a product.
 CREATE GLOBAL TEMPORARY TABLE EST_SALDO_CALCULO (
@@ -98,6 +110,7 @@ RETURNS (
     MOVIMENTOU       BOOLEAN)
 AS
 DECLARE MUDOU INTEGER;
+DECLARE MOVIMENTO INTEGER;
 BEGIN
     QUANTIDADE_TOTAL = 0;
     MOVIMENTOU = FALSE;
@@ -109,9 +122,16 @@ BEGIN
     ELSE
     BEGIN
         ATE_ANO_MES = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+        -- A movement's change takes the months of the product's lines that it decides on. It is read before
+        -- the notes of the products, which a storing makes of it as it removes it.
+        MOVIMENTO = (SELECT MIN(EXTRACT(YEAR FROM Q.DATA_MOVIMENTO) * 100 + EXTRACT(MONTH FROM Q.DATA_MOVIMENTO))
+                     FROM EST_SALDO_MUDANCA_CONTROLE C
+                     JOIN ESTMOVIQUANTIDADE Q ON Q.CONTROL = C.CONTROL
+                     WHERE Q.PRODUTO + 0 = :CD_PRODUTO AND Q.REG_CONFIRMADO IS DISTINCT FROM 'T');
         MUDOU = (SELECT MIN(ANO_MES) FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :ATE_ANO_MES);
         -- Month 00 of a year stands before its January, as FN_EST_DEPOIS_DO_MES reads it.
-        ATE_ANO_MES = MINVALUE(ATE_ANO_MES, ANTES_DE_ANO_MES - 1, COALESCE(MUDOU - 1, ATE_ANO_MES));
+        ATE_ANO_MES = MINVALUE(ATE_ANO_MES, ANTES_DE_ANO_MES - 1, COALESCE(MUDOU - 1, ATE_ANO_MES),
+                               COALESCE(MOVIMENTO - 1, ATE_ANO_MES));
     END
     IF (ATE_ANO_MES IS NOT NULL) THEN
     BEGIN
@@ -225,8 +245,26 @@ AS
 DECLARE GUARDADO_ATE INTEGER;
 BEGIN
     GUARDADO_ATE = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+    -- Any movement's change, of whichever product, is turned into notes of its products by the next storing.
     RETURN GUARDADO_ATE IS NULL OR GUARDADO_ATE < FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES)
+        OR EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE)
         OR EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :GUARDADO_ATE);
+END^
+
+-- A line of the product changed in the month of that moment: the stored months from then on are no
+-- longer trusted once this transaction commits. It only inserts, so two desks never meet here, and
+-- notes each product once a transaction, at the earliest month it changed.
+CREATE PROCEDURE PP_EST_SALDO_MUDOU (CD_PRODUTO INTEGER, MOMENTO TIMESTAMP)
+AS
+DECLARE MES INTEGER;
+BEGIN
+    IF (CD_PRODUTO IS NULL OR MOMENTO IS NULL) THEN
+        EXIT;
+    MES = EXTRACT(YEAR FROM MOMENTO) * 100 + EXTRACT(MONTH FROM MOMENTO);
+    IF (NOT EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA
+                    WHERE CD_TRANSACAO = CURRENT_TRANSACTION AND CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :MES)) THEN
+        INSERT INTO EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES, CD_TRANSACAO)
+        VALUES (:CD_PRODUTO, :MES, CURRENT_TRANSACTION);
 END^
 
 -- Stores the product's balances up to the month ATE_ANO_MES, never past the month before the current
@@ -253,7 +291,36 @@ DECLARE SENTIDO INTEGER;
 DECLARE VARIACAO DOUBLE PRECISION;
 DECLARE SUB_QUANTIDADE DOUBLE PRECISION;
 DECLARE SUB_MEDIA DOUBLE PRECISION;
+DECLARE LINHA_TRANSACAO BIGINT;
+DECLARE LINHA_CONTROLE INTEGER;
+DECLARE LINHA_PRODUTO INTEGER;
+DECLARE MOMENTO TIMESTAMP;
 BEGIN
+    -- Every movement's change that is visible now becomes a note of each product that its lines decide on,
+    -- from the month of the first of them, as they stand now: a line committed under it later notes itself.
+    -- In a transaction that ends at once, so that storings of other products meet here only for that moment.
+    IN AUTONOMOUS TRANSACTION DO
+        FOR SELECT CD_TRANSACAO, CONTROL FROM EST_SALDO_MUDANCA_CONTROLE INTO LINHA_TRANSACAO, LINHA_CONTROLE
+        DO
+        BEGIN
+            DELETE FROM EST_SALDO_MUDANCA_CONTROLE WHERE CD_TRANSACAO = :LINHA_TRANSACAO AND CONTROL = :LINHA_CONTROLE;
+            -- None when another storing took it meanwhile, and its notes of the products with it.
+            IF (ROW_COUNT > 0) THEN
+                -- Grouped by PRODUTO + 0, or the lines would be read in the order of every product's.
+                FOR SELECT PRODUTO + 0, MIN(DATA_MOVIMENTO) FROM ESTMOVIQUANTIDADE
+                    WHERE CONTROL = :LINHA_CONTROLE AND REG_CONFIRMADO IS DISTINCT FROM 'T'
+                    GROUP BY 1
+                    INTO LINHA_PRODUTO, MOMENTO
+                DO
+                    EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(:LINHA_PRODUTO, :MOMENTO);
+            -- The same when this one waited for the other to end (which the engine tells as a conflict or as an
+            -- erased record). Any other failure, or one that leaves the change, is the caller's.
+            WHEN ANY DO
+                IF (EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE
+                            WHERE CD_TRANSACAO = :LINHA_TRANSACAO AND CONTROL = :LINHA_CONTROLE)) THEN
+                    EXCEPTION;
+        END
+
     -- The row is added in a transaction that ends at once, so that two desks storing a product for the
     -- first time meet only for that moment; the one that comes second finds the row there, which is all
     -- it wanted.
@@ -369,22 +436,6 @@ BEGIN
     UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = :ULTIMO WHERE CD_PRODUTO = :CD_PRODUTO;
 END^
 
--- A line of the product changed in the month of that moment: the stored months from then on are no
--- longer trusted once this transaction commits. It only inserts, so two desks never meet here, and
--- notes each product once a transaction, at the earliest month it changed.
-CREATE PROCEDURE PP_EST_SALDO_MUDOU (CD_PRODUTO INTEGER, MOMENTO TIMESTAMP)
-AS
-DECLARE MES INTEGER;
-BEGIN
-    IF (CD_PRODUTO IS NULL OR MOMENTO IS NULL) THEN
-        EXIT;
-    MES = EXTRACT(YEAR FROM MOMENTO) * 100 + EXTRACT(MONTH FROM MOMENTO);
-    IF (NOT EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA
-                    WHERE CD_TRANSACAO = CURRENT_TRANSACTION AND CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :MES)) THEN
-        INSERT INTO EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES, CD_TRANSACAO)
-        VALUES (:CD_PRODUTO, :MES, CURRENT_TRANSACTION);
-END^
-
 CREATE TRIGGER ESTMOVIQUANTIDADE_SALDO FOR ESTMOVIQUANTIDADE AFTER INSERT OR UPDATE OR DELETE
 AS
 BEGIN
@@ -411,27 +462,27 @@ BEGIN
     END
 END^
 
--- A movement confirms the lines of its transaction.
+-- A confirmed movement confirms the lines of its control: one that is confirmed, or was, has changed what
+-- they move. Noted once a transaction and control; it only inserts.
+CREATE PROCEDURE PP_EST_SALDO_CONTROLE_MUDOU (CONTROL INTEGER, CONFIRMADO D_FLAG)
+AS
+BEGIN
+    IF (CONTROL IS NOT NULL AND CONFIRMADO = 'T'
+        AND NOT EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE
+                        WHERE CD_TRANSACAO = CURRENT_TRANSACTION AND CONTROL = :CONTROL)) THEN
+        INSERT INTO EST_SALDO_MUDANCA_CONTROLE (CONTROL, CD_TRANSACAO) VALUES (:CONTROL, CURRENT_TRANSACTION);
+END^
+
 CREATE TRIGGER ESTMOVIMENTOS_SALDO FOR ESTMOVIMENTOS AFTER INSERT OR UPDATE OR DELETE
 AS
-DECLARE ANTES INTEGER;
-DECLARE DEPOIS INTEGER;
-DECLARE PRODUTO INTEGER;
-DECLARE MOMENTO TIMESTAMP;
 BEGIN
     IF (UPDATING AND NEW.CONTROL IS NOT DISTINCT FROM OLD.CONTROL
         AND NEW.REG_CONFIRMADO IS NOT DISTINCT FROM OLD.REG_CONFIRMADO) THEN
         EXIT;
     IF (NOT INSERTING) THEN
-        ANTES = OLD.CONTROL;
+        EXECUTE PROCEDURE PP_EST_SALDO_CONTROLE_MUDOU(OLD.CONTROL, OLD.REG_CONFIRMADO);
     IF (NOT DELETING) THEN
-        DEPOIS = NEW.CONTROL;
-    FOR SELECT PRODUTO, MIN(DATA_MOVIMENTO) FROM ESTMOVIQUANTIDADE
-        WHERE CONTROL = :ANTES OR CONTROL = :DEPOIS
-        GROUP BY PRODUTO
-        INTO PRODUTO, MOMENTO
-    DO
-        EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(:PRODUTO, :MOMENTO);
+        EXECUTE PROCEDURE PP_EST_SALDO_CONTROLE_MUDOU(NEW.CONTROL, NEW.REG_CONFIRMADO);
 END^
 
 -- One row for each movement of the month, with the balance that it leaves.

@@ -106,10 +106,7 @@ protected:
                             column.isEmpty() ? QString() : Format(" AND RDB$FIELD_NAME = '%s'", column))) > 0;
     }
 
-    bool hasIndex(const QString& name)
-    {
-        return count("RDB$INDICES", Format("RDB$INDEX_NAME = '%s'", name)) > 0;
-    }
+    bool hasIndex(const QString& name) { return count("RDB$INDICES", Format("RDB$INDEX_NAME = '%s'", name)) > 0; }
 
     /// The first lot of another insurer, handed over as the cooperative's first was.
     void handOverTheFirstLotOf(int insurer)
@@ -199,7 +196,8 @@ constexpr auto NumberAlone = "UQ_FIN_RECEBIMENTO_DOCUMENTO";
 constexpr Kept Little[] = {
     // The first lot of another insurer, handed over as the cooperative's first was, where no key refused it.
     {"FAT_FECHAMENTO_LOTE", "",
-     "INSERT INTO FAT_FECHAMENTO_LOTE (ID, CD_CONVENIO, NR_LOTE, STATUS) VALUES (903, 3, '000000001', 'F')", NumberAlone},
+     "INSERT INTO FAT_FECHAMENTO_LOTE (ID, CD_CONVENIO, NR_LOTE, STATUS) VALUES (903, 3, '000000001', 'F')",
+     NumberAlone},
     {"FIN_CONTROL", "", "INSERT INTO FIN_CONTROL (CD_FIN_CONTROL, TP_OPERACAO) VALUES (903, 'INR')", NumberAlone},
     {"FAT_REL_REC_FIN", "", "INSERT INTO FAT_REL_REC_FIN (CD_FIN_CONTROL, CD_LOTE, CD_FATURA) VALUES (903, 903, 5)",
      NumberAlone},
@@ -224,9 +222,11 @@ constexpr Kept Little[] = {
      "INSERT INTO EST_SALDO_MUDANCA (CD_PRODUTO, ANO_MES, CD_TRANSACAO) VALUES (900, 202503, 7)"},
 };
 
-/// The stock months that a version before the many desks' step stored, which that step drops.
+/// The stock months that a version stored, which the steps below drop where they had not been done.
 const QStringList StoredMonths{"EST_SALDO_MENSAL", "EST_SALDO_PRODUTO"};
 constexpr int ManyDesksStep = 11;
+/// The steps that drop the stock months stored before them.
+constexpr int DropMonths[] = {ManyDesksStep, 14};
 
 /// A version that made its databases with another structure: its commit, and the step at which the version before
 /// this one, which stopped at the first step that found its work done, left it.
@@ -266,8 +266,10 @@ protected:
 TEST_P(EveryEarlierVersionTest, TheFirstLoginBringsItToTodaysStructureAndKeepsItsRows)
 {
     const QStringList steps = recorded();
-    const bool dropsMonths = std::ranges::none_of(
-        steps, [](const QString& step) { return step.section('|', 0, 0).toInt() == ManyDesksStep; });
+    const bool dropsMonths = std::ranges::any_of(DropMonths, [&](int number) {
+        return std::ranges::none_of(steps,
+                                    [&](const QString& step) { return step.section('|', 0, 0).toInt() == number; });
+    });
     if (dropsMonths)
         apart.unite(QSet<QString>(StoredMonths.begin(), StoredMonths.end()));
     const QStringList before = contents();

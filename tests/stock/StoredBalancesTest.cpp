@@ -1,24 +1,27 @@
 #include "platform/db/Transaction.h"
 #include "session/Statements.h"
+#include "stock/AcertoEstoque.h"
 #include "stock/SalePrices.h"
 #include "stock/SubStocks.h"
 #include "support/Fixtures.h"
 #include "support/Server.h"
 #include "support/Workstations.h"
 
+#include <optional>
 #include <random>
 
 namespace kq::test {
 namespace {
 
 // The month balances stored for positions and prices are a cache of the walk over the lines. Desks post, correct,
-// delete and confirm lines of the same products at once, and read (which stores), while the months turn; after every
-// round the cache must be what a walk from the first line gives, and no desk may have seen a box.
+// delete and confirm lines of the same products at once, under their own movements and each other's, confirm and
+// unconfirm each other's movements, and read (which stores), while the months turn; after every round the cache must
+// be what a walk from the first line gives, and no desk may have seen a box.
 
 constexpr int Products[] = {1, 2, 3};
 constexpr int SubStockCount = 3;
 constexpr int FirstMonth = 202504; // of round 1; each round is the month after
-constexpr int Headers = 4;         // movements of each desk, which confirm its lines that are not confirmed themselves
+constexpr int Headers = 4; // movements of each desk, which confirm the lines under them not confirmed themselves
 
 class StoredBalancesTest;
 
@@ -105,14 +108,18 @@ public:
         std::mt19937 random(seed + 7919 * round + desk);
         const auto pick = [&](int count) { return int(random() % unsigned(count)); };
         const int month = monthOf(round);
+        // Each desk confirms and unconfirms the movements of one desk in a round, another one in most rounds.
+        const int headersOf = (desk + round) % GetParam().desks;
         const auto someLine = [&](int daysBack) {
             const int product = Products[pick(3)];
             static const char* const kinds[] = {"ENF", "TRF", "SPA", "SPA"};
             const QString kind = kinds[pick(4)];
             const TDateTime moment =
                 dayOf(month, 1).addDays(-daysBack).addSeconds(pick(28) * 86'400 + pick(86'400)); // within a month
-            return line(controlOf(desk, pick(Headers)), product, kind, moment, 1 + pick(kind == "ENF" ? 40 : 9),
-                        pick(3) != 0, 1 + pick(SubStockCount));
+            // Often under the first movement of a desk, which may be the one that another desk holds changed.
+            const int control = controlOf(pick(GetParam().desks), pick(2) == 0 ? 0 : pick(Headers));
+            return line(control, product, kind, moment, 1 + pick(kind == "ENF" ? 40 : 9), pick(2) == 0,
+                        1 + pick(SubStockCount));
         };
         const auto ownLine = [&] {
             return Statements::FirstRow("SELECT FIRST 1 SKIP ? CODIGO FROM ESTMOVIQUANTIDADE"
@@ -130,10 +137,10 @@ public:
             else
                 SubStocks::EstGetPosicaoProdutoSubEstoque(product, 1 + pick(SubStockCount), month / 100, month % 100);
         };
-        for (int action = 3 + pick(3); action > 0; --action) {
+        const auto act = [&] {
             switch (pick(8)) {
-            case 0:
-            case 1: post(someLine(0)); break;                  // this month
+            case 0: post(someLine(0)); break;                  // this month
+            case 1: post(someLine(31)); break;                 // last month
             case 2: post(someLine(31 * (1 + pick(6)))); break; // a month to half a year back
             case 3:
                 if (const int code = ownLine()) {
@@ -146,10 +153,14 @@ public:
                     EXPECT_TRUE(Statements::ExecQuery("DELETE FROM ESTMOVIQUANTIDADE WHERE CODIGO = ?", {code}));
                 }
                 break;
-            case 5:
-                EXPECT_TRUE(Statements::ExecQuery("UPDATE ESTMOVIMENTOS SET REG_CONFIRMADO = IIF(REG_CONFIRMADO = 'T',"
-                                                  " 'F', 'T') WHERE CONTROL = ?",
-                                                  {controlOf(desk, pick(Headers))}));
+            case 5: // a movement of another desk, which the others post under, held while this unit reads
+                EXPECT_TRUE(Statements::Atomically([&] {
+                    EXPECT_TRUE(Statements::ExecQuery("UPDATE ESTMOVIMENTOS SET REG_CONFIRMADO ="
+                                                      " IIF(REG_CONFIRMADO = 'T', 'F', 'T') WHERE CONTROL = ?",
+                                                      {controlOf(headersOf, 1 + pick(Headers - 1))}));
+                    read();
+                    return true;
+                }));
                 break;
             case 6: // a unit that stays open while it reads, and so stores, what it is changing
                 EXPECT_TRUE(Statements::Atomically([&] {
@@ -161,7 +172,23 @@ public:
                 break;
             default: read();
             }
+        };
+        // Most desks hold a change of a movement open across the round, while the others post under it and store what
+        // it decides on.
+        std::optional<Transaction> held;
+        if (pick(4) != 0) {
+            held.emplace(TSQLConnection::main());
+            held->execute(
+                "UPDATE ESTMOVIMENTOS SET REG_CONFIRMADO = IIF(REG_CONFIRMADO = 'T', 'F', 'T') WHERE CONTROL = ?",
+                {controlOf(headersOf, 0)});
         }
+        for (int action = 2 + pick(2); action > 0; --action)
+            act();
+        Workstations::lineUp(TSQLConnection::main(), GetParam().desks, 500 + round);
+        for (int action = 2 + pick(2); action > 0; --action)
+            act();
+        if (held)
+            held->commit();
     }
 
     /// The stored months that the readers trust, and what they answer, against a walk from the first line.
@@ -215,10 +242,43 @@ public:
     unsigned seed = 0;
 };
 
-/// A step of a fixed interleaving of two desks, which line up before it.
-void step(int round, int at)
+/// A step of a fixed interleaving of two desks or more, which line up before it.
+void step(int round, int at, int desks = 2)
 {
-    Workstations::lineUp(TSQLConnection::main(), 2, 1000 * round + at);
+    Workstations::lineUp(TSQLConnection::main(), desks, 1000 * round + at);
+}
+
+/// Three desks: the first changes a movement and holds its transaction open while the second commits a line of the
+/// product that the change decides on and the third reads the product, and so stores its months; then the first
+/// commits. Before its change the first may commit what the round starts from. Each round has a movement of its own.
+Interleaving headerChangeBesideAPosting(const char* name, int product,
+                                        std::function<void(Transaction& change, int control, int round)> change,
+                                        std::function<void(int control, int round)> posting)
+{
+    return {.name = name, .desks = 3, .rounds = 2, .act = [=](StoredBalancesTest&, int round, int desk) {
+                const int control = controlOf(0, round - 1);
+                if (desk == 0) {
+                    Transaction changing(TSQLConnection::main());
+                    change(changing, control, round);
+                    step(round, 1, 3);
+                    step(round, 2, 3);
+                    step(round, 3, 3);
+                    changing.commit();
+                } else {
+                    step(round, 1, 3);
+                    if (desk == 1)
+                        posting(control, round);
+                    step(round, 2, 3);
+                    if (desk == 2)
+                        SubStocks::EstGetPosicaoProdutoSubEstoque(product, Today());
+                    step(round, 3, 3);
+                }
+            }};
+}
+
+void setConfirmed(Transaction& changing, int control, bool confirmed)
+{
+    changing.execute("UPDATE ESTMOVIMENTOS SET REG_CONFIRMADO = ? WHERE CONTROL = ?", {confirmed ? "T" : "F", control});
 }
 
 const Interleaving Rows[] = {
@@ -327,6 +387,62 @@ const Interleaving Rows[] = {
                  storing.commit();
              }
          }},
+    // A line that counts only through its movement is posted and committed while another desk is confirming that
+    // movement: the storing in between cannot see the confirmation, which then comes without the line's month.
+    headerChangeBesideAPosting(
+        "LineUnderAMovementBeingConfirmed", 1,
+        [](Transaction& changing, int control, int) { setConfirmed(changing, control, true); },
+        [](int control, int round) {
+            StoredBalancesTest::post(
+                StoredBalancesTest::line(control, 1, "SPA", dayOf(addMonths(monthOf(round), -2)), 777, false));
+        }),
+    // The same while the movement's confirmation is taken back: the line's units stop counting.
+    headerChangeBesideAPosting(
+        "LineUnderAMovementBeingUnconfirmed", 2,
+        [](Transaction& changing, int control, int round) {
+            EXPECT_TRUE(
+                Statements::ExecQuery("UPDATE ESTMOVIMENTOS SET REG_CONFIRMADO = 'T' WHERE CONTROL = ?", {control}));
+            StoredBalancesTest::post(
+                StoredBalancesTest::line(control, 2, "ENF", dayOf(addMonths(monthOf(round), -1)), 300, false));
+            setConfirmed(changing, control, false);
+        },
+        [](int control, int round) {
+            StoredBalancesTest::post(
+                StoredBalancesTest::line(control, 2, "SPA", dayOf(addMonths(monthOf(round), -2)), 90, false));
+        }),
+    // A line of a movement being confirmed is moved eighteen months back by another desk.
+    headerChangeBesideAPosting(
+        "LineMovedBackUnderAMovementBeingConfirmed", 3,
+        [](Transaction& changing, int control, int round) {
+            StoredBalancesTest::post(
+                StoredBalancesTest::line(control, 3, "ENF", dayOf(addMonths(monthOf(round), -1)), 50, false));
+            setConfirmed(changing, control, true);
+        },
+        [](int control, int round) {
+            EXPECT_TRUE(Statements::ExecQuery(
+                "UPDATE ESTMOVIQUANTIDADE SET DATA_MOVIMENTO = ? WHERE CODIGO = (SELECT MAX(CODIGO)"
+                " FROM ESTMOVIQUANTIDADE WHERE CONTROL = ?)",
+                {dayOf(addMonths(monthOf(round), -18)), control}));
+        }),
+    // An adjustment's closing writes its exit's movement, confirmed, while a desk posts a unit's exit by that
+    // adjustment, which counts through the movement.
+    headerChangeBesideAPosting(
+        "UnitExitBesideTheAdjustmentClosing", 1,
+        [](Transaction& changing, int, int round) {
+            TAcertoEstoque adjustment;
+            adjustment.setCdControl(2000 + round);
+            adjustment.setDtEncerramento(dayOf(addMonths(monthOf(round), -3)));
+            changing.executeOnce(adjustment.insertSaidaAcertoStatement());
+        },
+        [](int, int round) {
+            TAcertoEstoqueItens unit;
+            unit.setCdBarcode(round);
+            unit.setCdProduto(1);
+            unit.setCdSubestoque(2);
+            unit.setCdControl(2000 + round);
+            unit.setDtEncerramento(dayOf(addMonths(monthOf(round), -3)));
+            EXPECT_TRUE(Statements::ExecQuery(unit.insertSaidaAcertoStatement()));
+        }),
 };
 
 /// Every desk acts in each round at once; then one of them, while the others wait, compares the cache with the walk.

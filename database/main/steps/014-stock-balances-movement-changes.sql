@@ -1,0 +1,252 @@
+-- Title: saldos de estoque guardados certos quando um movimento muda enquanto outras estações lançam nele
+-- Earlier programs: keep working
+-- A change of a movement is noted by its control, and the storings turn it into the months of its products once it
+-- is visible. The months stored before are dropped: a change of a movement beside postings under it on other desks
+-- may have left them wrong, and the first reader stores them anew.
+CREATE TABLE EST_SALDO_MUDANCA_CONTROLE (
+    CD_TRANSACAO BIGINT NOT NULL,
+    CONTROL      INTEGER NOT NULL,
+    PRIMARY KEY (CD_TRANSACAO, CONTROL)
+);
+SET TERM ^ ;
+CREATE OR ALTER PROCEDURE PP_EST_SALDO_CONTROLE_MUDOU (CONTROL INTEGER, CONFIRMADO D_FLAG)
+AS
+BEGIN
+    IF (CONTROL IS NOT NULL AND CONFIRMADO = 'T'
+        AND NOT EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE
+                        WHERE CD_TRANSACAO = CURRENT_TRANSACTION AND CONTROL = :CONTROL)) THEN
+        INSERT INTO EST_SALDO_MUDANCA_CONTROLE (CONTROL, CD_TRANSACAO) VALUES (:CONTROL, CURRENT_TRANSACTION);
+END^
+CREATE OR ALTER TRIGGER ESTMOVIMENTOS_SALDO FOR ESTMOVIMENTOS AFTER INSERT OR UPDATE OR DELETE
+AS
+BEGIN
+    IF (UPDATING AND NEW.CONTROL IS NOT DISTINCT FROM OLD.CONTROL
+        AND NEW.REG_CONFIRMADO IS NOT DISTINCT FROM OLD.REG_CONFIRMADO) THEN
+        EXIT;
+    IF (NOT INSERTING) THEN
+        EXECUTE PROCEDURE PP_EST_SALDO_CONTROLE_MUDOU(OLD.CONTROL, OLD.REG_CONFIRMADO);
+    IF (NOT DELETING) THEN
+        EXECUTE PROCEDURE PP_EST_SALDO_CONTROLE_MUDOU(NEW.CONTROL, NEW.REG_CONFIRMADO);
+END^
+CREATE OR ALTER PROCEDURE PP_EST_SALDO_GUARDADO (
+    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ANTES_DE_ANO_MES INTEGER, CONFIAR_ATE INTEGER = NULL)
+RETURNS (
+    ATE_ANO_MES      INTEGER,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    MEDIA            DOUBLE PRECISION,
+    ULTIMO_CUSTO     DOUBLE PRECISION,
+    ULTIMA_COMPRA    DOUBLE PRECISION,
+    MAIOR_COMPRA     DOUBLE PRECISION,
+    MOVIMENTOU       BOOLEAN)
+AS
+DECLARE MUDOU INTEGER;
+DECLARE MOVIMENTO INTEGER;
+BEGIN
+    QUANTIDADE_TOTAL = 0;
+    MOVIMENTOU = FALSE;
+    -- Sub-stock 0 is none at all, which moves nothing; its rows here are the whole hospital's.
+    IF (CD_SUBESTOQUE IS NOT DISTINCT FROM 0) THEN
+        ATE_ANO_MES = NULL;
+    ELSE IF (CONFIAR_ATE IS NOT NULL) THEN
+        ATE_ANO_MES = MINVALUE(CONFIAR_ATE, ANTES_DE_ANO_MES - 1);
+    ELSE
+    BEGIN
+        ATE_ANO_MES = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+        -- A movement's change takes the months of the product's lines that it decides on. It is read before
+        -- the notes of the products, which a storing makes of it as it removes it.
+        MOVIMENTO = (SELECT MIN(EXTRACT(YEAR FROM Q.DATA_MOVIMENTO) * 100 + EXTRACT(MONTH FROM Q.DATA_MOVIMENTO))
+                     FROM EST_SALDO_MUDANCA_CONTROLE C
+                     JOIN ESTMOVIQUANTIDADE Q ON Q.CONTROL = C.CONTROL
+                     WHERE Q.PRODUTO + 0 = :CD_PRODUTO AND Q.REG_CONFIRMADO IS DISTINCT FROM 'T');
+        MUDOU = (SELECT MIN(ANO_MES) FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :ATE_ANO_MES);
+        -- Month 00 of a year stands before its January, as FN_EST_DEPOIS_DO_MES reads it.
+        ATE_ANO_MES = MINVALUE(ATE_ANO_MES, ANTES_DE_ANO_MES - 1, COALESCE(MUDOU - 1, ATE_ANO_MES),
+                               COALESCE(MOVIMENTO - 1, ATE_ANO_MES));
+    END
+    IF (ATE_ANO_MES IS NOT NULL) THEN
+    BEGIN
+        SELECT FIRST 1 ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA FROM EST_SALDO_MENSAL
+        WHERE CD_PRODUTO = :CD_PRODUTO AND CD_SUBESTOQUE = 0 AND ANO_MES <= :ATE_ANO_MES
+        ORDER BY CD_PRODUTO DESC, CD_SUBESTOQUE DESC, ANO_MES DESC
+        INTO ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA;
+        SELECT FIRST 1 QUANTIDADE_TOTAL, MEDIA, MOVIMENTOU = 'T' FROM EST_SALDO_MENSAL
+        WHERE CD_PRODUTO = :CD_PRODUTO AND CD_SUBESTOQUE = COALESCE(:CD_SUBESTOQUE, 0) AND ANO_MES <= :ATE_ANO_MES
+        ORDER BY CD_PRODUTO DESC, CD_SUBESTOQUE DESC, ANO_MES DESC
+        INTO QUANTIDADE_TOTAL, MEDIA, MOVIMENTOU;
+    END
+    SUSPEND;
+END^
+CREATE OR ALTER FUNCTION FN_EST_SALDO_PENDENTE (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER) RETURNS BOOLEAN
+AS
+DECLARE GUARDADO_ATE INTEGER;
+BEGIN
+    GUARDADO_ATE = (SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO);
+    -- Any movement's change, of whichever product, is turned into notes of its products by the next storing.
+    RETURN GUARDADO_ATE IS NULL OR GUARDADO_ATE < FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES)
+        OR EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE)
+        OR EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES <= :GUARDADO_ATE);
+END^
+CREATE OR ALTER PROCEDURE PP_EST_SALDO_GRAVA (CD_PRODUTO INTEGER, ATE_ANO_MES INTEGER = NULL)
+AS
+DECLARE ULTIMO INTEGER;
+DECLARE GUARDADO_ATE INTEGER;
+DECLARE DE INTEGER;
+DECLARE SUBESTOQUE INTEGER;
+DECLARE MES INTEGER;
+DECLARE QUANTIDADE DOUBLE PRECISION;
+DECLARE MEDIA DOUBLE PRECISION;
+DECLARE ULTIMO_CUSTO DOUBLE PRECISION;
+DECLARE ULTIMA_COMPRA DOUBLE PRECISION;
+DECLARE MAIOR_COMPRA DOUBLE PRECISION;
+DECLARE MOVIMENTOU BOOLEAN;
+DECLARE SENTIDO INTEGER;
+DECLARE VARIACAO DOUBLE PRECISION;
+DECLARE SUB_QUANTIDADE DOUBLE PRECISION;
+DECLARE SUB_MEDIA DOUBLE PRECISION;
+DECLARE LINHA_TRANSACAO BIGINT;
+DECLARE LINHA_CONTROLE INTEGER;
+DECLARE LINHA_PRODUTO INTEGER;
+DECLARE MOMENTO TIMESTAMP;
+BEGIN
+    -- Every movement's change that is visible now becomes a note of each product that its lines decide on,
+    -- from the month of the first of them, as they stand now: a line committed under it later notes itself.
+    -- In a transaction that ends at once, so that storings of other products meet here only for that moment.
+    IN AUTONOMOUS TRANSACTION DO
+        FOR SELECT CD_TRANSACAO, CONTROL FROM EST_SALDO_MUDANCA_CONTROLE INTO LINHA_TRANSACAO, LINHA_CONTROLE
+        DO
+        BEGIN
+            DELETE FROM EST_SALDO_MUDANCA_CONTROLE WHERE CD_TRANSACAO = :LINHA_TRANSACAO AND CONTROL = :LINHA_CONTROLE;
+            -- None when another storing took it meanwhile, and its notes of the products with it.
+            IF (ROW_COUNT > 0) THEN
+                -- Grouped by PRODUTO + 0, or the lines would be read in the order of every product's.
+                FOR SELECT PRODUTO + 0, MIN(DATA_MOVIMENTO) FROM ESTMOVIQUANTIDADE
+                    WHERE CONTROL = :LINHA_CONTROLE AND REG_CONFIRMADO IS DISTINCT FROM 'T'
+                    GROUP BY 1
+                    INTO LINHA_PRODUTO, MOMENTO
+                DO
+                    EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(:LINHA_PRODUTO, :MOMENTO);
+            -- The same when this one waited for the other to end (which the engine tells as a conflict or as an
+            -- erased record). Any other failure, or one that leaves the change, is the caller's.
+            WHEN ANY DO
+                IF (EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE
+                            WHERE CD_TRANSACAO = :LINHA_TRANSACAO AND CONTROL = :LINHA_CONTROLE)) THEN
+                    EXCEPTION;
+        END
+
+    -- The row is added in a transaction that ends at once, so that two desks storing a product for the
+    -- first time meet only for that moment; the one that comes second finds the row there, which is all
+    -- it wanted.
+    IF (NOT EXISTS (SELECT 1 FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO)) THEN
+        IN AUTONOMOUS TRANSACTION DO
+        BEGIN
+            INSERT INTO EST_SALDO_PRODUTO (CD_PRODUTO, ATE_ANO_MES) VALUES (:CD_PRODUTO, 0);
+            WHEN GDSCODE unique_key_violation DO
+            BEGIN
+            END
+        END
+    SELECT ATE_ANO_MES FROM EST_SALDO_PRODUTO WHERE CD_PRODUTO = :CD_PRODUTO WITH LOCK INTO GUARDADO_ATE;
+    -- A snapshot that began before the row was added cannot see it; the next storing does the work.
+    IF (ROW_COUNT = 0) THEN
+        EXIT;
+
+    DE = GUARDADO_ATE + 1;
+    FOR SELECT ANO_MES FROM EST_SALDO_MUDANCA WHERE CD_PRODUTO = :CD_PRODUTO AS CURSOR K
+    DO
+    BEGIN
+        DE = MINVALUE(DE, K.ANO_MES);
+        DELETE FROM EST_SALDO_MUDANCA WHERE CURRENT OF K;
+    END
+    -- The walk starts from the rows before DE as they stand: a note that commits meanwhile stays, and
+    -- takes what this walk stores again at the next storing.
+    -- What was stored stays stored, even when this desk's clock is behind the one that stored it.
+    ULTIMO = MAXVALUE(FN_EST_SALDO_ULTIMO_MES(:ATE_ANO_MES), GUARDADO_ATE);
+    IF (DE > ULTIMO) THEN
+        EXIT;
+    DELETE FROM EST_SALDO_MENSAL WHERE CD_PRODUTO = :CD_PRODUTO AND ANO_MES >= :DE;
+
+    -- One walk over the lines carries the whole hospital and every sub-stock that they move, as
+    -- PP_EST_EXTRATO_PRODUTO would walk each of them: a sub-stock starts from what is stored before DE
+    -- when the walk first meets it, and waits in EST_SALDO_CALCULO meanwhile. A month's rows are
+    -- written when the walk leaves it; the last line, of no product, leaves the last month.
+    DELETE FROM EST_SALDO_CALCULO;
+    SELECT QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU
+    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, NULL, :DE, :DE - 1)
+    INTO QUANTIDADE, MEDIA, ULTIMO_CUSTO, ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU;
+    MES = NULL;
+    FOR SELECT CODIGO, ANO_MES, ORIGEM, DESTINO, QUANTIDADE, CUSTO_UNITARIO, TIPO_OPERACAO, DATA_MOVIMENTO
+        FROM VW_EST_MOVIMENTO_CONFIRMADO
+        WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= FN_EST_DEPOIS_DO_MES(:DE - 1)
+          AND DATA_MOVIMENTO < FN_EST_DEPOIS_DO_MES(:ULTIMO)
+        UNION ALL
+        SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, TIMESTAMP '9999-12-31 23:59:59' FROM RDB$DATABASE
+        ORDER BY 8, 1 NULLS LAST
+        AS CURSOR M
+    DO
+    BEGIN
+        IF (MES IS DISTINCT FROM M.ANO_MES AND MES IS NOT NULL) THEN
+        BEGIN
+            INSERT INTO EST_SALDO_MENSAL (CD_PRODUTO, CD_SUBESTOQUE, ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO,
+                                          ULTIMA_COMPRA, MAIOR_COMPRA, MOVIMENTOU)
+            SELECT :CD_PRODUTO, 0, :MES, :QUANTIDADE, :MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA, :MAIOR_COMPRA,
+                   IIF(:MOVIMENTOU, 'T', 'F')
+            FROM RDB$DATABASE
+            UNION ALL
+            SELECT :CD_PRODUTO, CD_SUBESTOQUE, :MES, QUANTIDADE_TOTAL, MEDIA, :ULTIMO_CUSTO, :ULTIMA_COMPRA,
+                   :MAIOR_COMPRA, IIF(MOVIMENTOU, 'T', 'F')
+            FROM EST_SALDO_CALCULO WHERE MOVEU;
+            UPDATE EST_SALDO_CALCULO SET MOVEU = FALSE WHERE MOVEU;
+        END
+        IF (M.CODIGO IS NULL) THEN
+            LEAVE;
+        MES = M.ANO_MES;
+        IF (M.ORIGEM IS NULL) THEN
+            ULTIMO_CUSTO = COALESCE(M.CUSTO_UNITARIO, ULTIMO_CUSTO);
+        -- The hospital: entries come in, exits go out, transfers stay.
+        SENTIDO = IIF(M.DESTINO IS NOT NULL, 1, 0) - IIF(M.ORIGEM IS NOT NULL, 1, 0);
+        IF (SENTIDO <> 0) THEN
+        BEGIN
+            VARIACAO = SENTIDO * M.QUANTIDADE;
+            MEDIA = COALESCE(MEDIA, ULTIMO_CUSTO);
+            IF (VARIACAO > 0 AND M.CUSTO_UNITARIO IS NOT NULL) THEN
+                MEDIA = IIF(QUANTIDADE > 0 AND MEDIA IS NOT NULL,
+                            (QUANTIDADE * MEDIA + VARIACAO * M.CUSTO_UNITARIO) / (QUANTIDADE + VARIACAO),
+                            M.CUSTO_UNITARIO);
+            QUANTIDADE = ROUND(QUANTIDADE + VARIACAO, 6);
+            MOVIMENTOU = TRUE;
+        END
+        -- The sub-stock that the line leaves, then the one it reaches; a line within one moves neither.
+        SENTIDO = -1;
+        WHILE (SENTIDO <= 1 AND M.ORIGEM IS DISTINCT FROM M.DESTINO) DO
+        BEGIN
+            SUBESTOQUE = IIF(SENTIDO < 0, M.ORIGEM, M.DESTINO);
+            IF (SUBESTOQUE IS NOT NULL) THEN
+            BEGIN
+                SELECT QUANTIDADE_TOTAL, MEDIA FROM EST_SALDO_CALCULO WHERE CD_SUBESTOQUE = :SUBESTOQUE
+                INTO SUB_QUANTIDADE, SUB_MEDIA;
+                IF (ROW_COUNT = 0) THEN
+                    SELECT QUANTIDADE_TOTAL, MEDIA FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :SUBESTOQUE, :DE, :DE - 1)
+                    INTO SUB_QUANTIDADE, SUB_MEDIA;
+                VARIACAO = SENTIDO * M.QUANTIDADE;
+                SUB_MEDIA = COALESCE(SUB_MEDIA, ULTIMO_CUSTO);
+                IF (VARIACAO > 0 AND M.CUSTO_UNITARIO IS NOT NULL) THEN
+                    SUB_MEDIA = IIF(SUB_QUANTIDADE > 0 AND SUB_MEDIA IS NOT NULL,
+                                    (SUB_QUANTIDADE * SUB_MEDIA + VARIACAO * M.CUSTO_UNITARIO)
+                                    / (SUB_QUANTIDADE + VARIACAO),
+                                    M.CUSTO_UNITARIO);
+                SUB_QUANTIDADE = ROUND(SUB_QUANTIDADE + VARIACAO, 6);
+                UPDATE OR INSERT INTO EST_SALDO_CALCULO (CD_SUBESTOQUE, QUANTIDADE_TOTAL, MEDIA, MOVIMENTOU, MOVEU)
+                VALUES (:SUBESTOQUE, :SUB_QUANTIDADE, :SUB_MEDIA, TRUE, TRUE);
+            END
+            SENTIDO = SENTIDO + 2;
+        END
+        IF (M.TIPO_OPERACAO = 'ENF' AND M.CUSTO_UNITARIO > 0) THEN
+            ULTIMA_COMPRA = M.CUSTO_UNITARIO;
+        IF (M.TIPO_OPERACAO = 'ENF') THEN
+            MAIOR_COMPRA = IIF(M.CUSTO_UNITARIO > MAIOR_COMPRA OR MAIOR_COMPRA IS NULL,
+                               COALESCE(M.CUSTO_UNITARIO, MAIOR_COMPRA), MAIOR_COMPRA);
+    END
+    UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = :ULTIMO WHERE CD_PRODUTO = :CD_PRODUTO;
+END^
+SET TERM ; ^
+DELETE FROM EST_SALDO_MENSAL;
+DELETE FROM EST_SALDO_PRODUTO;
