@@ -217,12 +217,13 @@ QString Closing::fatFechamentoLoteFinanceiro(int cdLote, int cdCliente, TDateTim
     // after, and another workstation may have handed the lot over meanwhile. Its writes are done together or not at
     // all, whatever commit block the caller runs it in.
     QString text;
+    bool noBills = false;
     Locks::Atomically(lotRow(cdLote), [&] {
         QStringList bills;
         for (const Row& bill :
              Statements::Rows("SELECT ID FROM FAT_FATURAMENTO WHERE CD_FECHAMENTO_LOTE = ?", {cdLote}))
             bills << QString::number(bill.integer("ID"));
-        if (bills.isEmpty())
+        if ((noBills = bills.isEmpty()))
             return false;
         const QString number = fatGetNrLote(cdLote);
         const QString inFinance = lotInFinance(cdLote, bills);
@@ -244,6 +245,9 @@ QString Closing::fatFechamentoLoteFinanceiro(int cdLote, int cdCliente, TDateTim
         text = oneLine(Locks::Around(lotRow(cdLote), statements.join(' ')));
         return true;
     });
+    // A lot without bills has nothing to hand over, and is left with a header of its own, as it always was.
+    if (noBills)
+        receivable.insertHeader();
     return text;
 }
 

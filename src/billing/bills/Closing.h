@@ -23,10 +23,10 @@ public:
     bool FatFechamentoContaFinanceiro(int CD_CONVENIO, int CD_MOVIMENTO, int CD_CLIENTE);
 
     /// The statement that makes the lot's bills one receivable: header, links, document and instalment, written
-    /// together when the caller runs it, in whatever commit block. It writes nothing itself. When it runs it takes the
-    /// lot's lock and is refused, in Portuguese, if the lot or one of its bills went to finance meanwhile; a lot that
-    /// went already is refused in a box here. The caller closes the bills and the lot. Empty without bills, when
-    /// refused or after a failure.
+    /// together when the caller runs it, in whatever commit block. When it runs it takes the lot's lock and is
+    /// refused, in Portuguese, if the lot or one of its bills went to finance meanwhile; a lot that went already is
+    /// refused in a box here. The caller closes the bills and the lot. Empty when refused or after a failure, and
+    /// for a lot without bills, which is left with a header and nothing else, the one thing written here.
     QString fatFechamentoLoteFinanceiro(int cdLote, int cdCliente, TDateTime dtFechamentoLote);
     static double fatGetValorLoteFinanceiro(int cdLote);
     /// The statements that bring the lot's receivable to its present amount; empty when it has none.

@@ -172,13 +172,13 @@ TEST_F(ClosingTest, ALotBecomesOneReceivableThatFollowsItsAmountAndNumber)
 {
     const int lot = FatNovoLote(8);
     EXPECT_EQ(fatFechamentoLoteFinanceiro(lot, 9, clock.moment), "");
-    EXPECT_EQ(count("FIN_CONTROL"), 1) << "a lot without bills writes nothing";
+    EXPECT_EQ(count("FIN_CONTROL"), 2) << "a lot without bills leaves a header without links";
 
     sql("UPDATE FAT_FECHAMENTO_LOTE SET NR_LOTE = ? WHERE ID = ?", {"d'a\r\n:ID ? %s", lot});
     ASSERT_TRUE(fatFechamentoConta(8, 4, lot, "C") && fatFechamentoConta(8, 5, lot, "C"));
     const QString statements = fatFechamentoLoteFinanceiro(lot, 9, EncodeDateTime(2025, 4, 2, 9, 30));
     EXPECT_EQ(statements.split("\r\n").size(), 1) << "one statement, done whole whatever the caller's block";
-    EXPECT_EQ(count("FIN_CONTROL"), 1) << "nothing is written before the statement runs";
+    EXPECT_EQ(count("FIN_CONTROL"), 2) << "nothing is written before the statement runs";
     ASSERT_TRUE(run(statements));
     const int transaction = fatGetControlByLote(lot);
     EXPECT_EQ(count("FAT_REL_REC_FIN", Format("CD_FIN_CONTROL = %d", transaction)), 2);
