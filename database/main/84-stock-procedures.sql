@@ -313,8 +313,10 @@ BEGIN
                     INTO LINHA_PRODUTO, MOMENTO
                 DO
                     EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(:LINHA_PRODUTO, :MOMENTO);
-            -- The same when this one waited for the other to end (which the engine tells as a conflict or as an
-            -- erased record). Any other failure, or one that leaves the change, is the caller's.
+            -- A failure is passed over only when the note is gone: then another storing deleted it, and wrote the
+            -- notes of its products in the same transaction, so nothing of it is lost (the engine tells this one's
+            -- wait for that storing as a conflict or as an erased record). A failure that leaves the note, this
+            -- block's own delete undone, is the caller's.
             WHEN ANY DO
                 IF (EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE
                             WHERE CD_TRANSACAO = :LINHA_TRANSACAO AND CONTROL = :LINHA_CONTROLE)) THEN

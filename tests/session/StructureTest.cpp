@@ -226,7 +226,7 @@ constexpr Kept Little[] = {
 const QStringList StoredMonths{"EST_SALDO_MENSAL", "EST_SALDO_PRODUTO"};
 constexpr int ManyDesksStep = 11;
 /// The steps that drop the stock months stored before them.
-constexpr int DropMonths[] = {ManyDesksStep, 14};
+constexpr int DropMonths[] = {ManyDesksStep, 13};
 
 /// A version that made its databases with another structure: its commit, and the step at which the version before
 /// this one, which stopped at the first step that found its work done, left it.

@@ -3,11 +3,21 @@
 -- A change of a movement is noted by its control, and the storings turn it into the months of its products once it
 -- is visible. The months stored before are dropped: a change of a movement beside postings under it on other desks
 -- may have left them wrong, and the first reader stores them anew.
+-- The eleventh step changed after a version had made databases with it: those record it, and lack its table of the
+-- one walk over every sub-stock and the newer statement of a product. Both are made here too; a database that has
+-- them takes them as done.
 CREATE TABLE EST_SALDO_MUDANCA_CONTROLE (
     CD_TRANSACAO BIGINT NOT NULL,
     CONTROL      INTEGER NOT NULL,
     PRIMARY KEY (CD_TRANSACAO, CONTROL)
 );
+CREATE GLOBAL TEMPORARY TABLE EST_SALDO_CALCULO (
+    CD_SUBESTOQUE    INTEGER NOT NULL PRIMARY KEY,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    MEDIA            DOUBLE PRECISION,
+    MOVIMENTOU       BOOLEAN,
+    MOVEU            BOOLEAN -- in the month being walked
+) ON COMMIT DELETE ROWS;
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE PP_EST_SALDO_CONTROLE_MUDOU (CONTROL INTEGER, CONFIRMADO D_FLAG)
 AS
@@ -125,8 +135,10 @@ BEGIN
                     INTO LINHA_PRODUTO, MOMENTO
                 DO
                     EXECUTE PROCEDURE PP_EST_SALDO_MUDOU(:LINHA_PRODUTO, :MOMENTO);
-            -- The same when this one waited for the other to end (which the engine tells as a conflict or as an
-            -- erased record). Any other failure, or one that leaves the change, is the caller's.
+            -- A failure is passed over only when the note is gone: then another storing deleted it, and wrote the
+            -- notes of its products in the same transaction, so nothing of it is lost (the engine tells this one's
+            -- wait for that storing as a conflict or as an erased record). A failure that leaves the note, this
+            -- block's own delete undone, is the caller's.
             WHEN ANY DO
                 IF (EXISTS (SELECT 1 FROM EST_SALDO_MUDANCA_CONTROLE
                             WHERE CD_TRANSACAO = :LINHA_TRANSACAO AND CONTROL = :LINHA_CONTROLE)) THEN
@@ -246,6 +258,79 @@ BEGIN
                                COALESCE(M.CUSTO_UNITARIO, MAIOR_COMPRA), MAIOR_COMPRA);
     END
     UPDATE EST_SALDO_PRODUTO SET ATE_ANO_MES = :ULTIMO WHERE CD_PRODUTO = :CD_PRODUTO;
+END^
+CREATE OR ALTER PROCEDURE PP_EST_EXTRATO_PRODUTO (
+    CD_PRODUTO INTEGER, CD_SUBESTOQUE INTEGER, ATE_ANO_MES INTEGER, DE_ANO_MES INTEGER = 0, TODAS D_FLAG = 'F')
+RETURNS (
+    CODIGO           INTEGER,
+    DATA_MOVIMENTO   TIMESTAMP,
+    ANO_MES          INTEGER,
+    QUANTIDADE_TOTAL DOUBLE PRECISION,
+    VALOR_TOTAL      DOUBLE PRECISION,
+    CUSTO_MEDIO      DOUBLE PRECISION,
+    MEDIA            DOUBLE PRECISION,
+    ULTIMO_CUSTO     DOUBLE PRECISION,
+    MOVEU            BOOLEAN,
+    TIPO_OPERACAO    VARCHAR(3),
+    CUSTO_UNITARIO   DOUBLE PRECISION)
+AS
+DECLARE GUARDADO_ATE INTEGER;
+DECLARE DESDE TIMESTAMP;
+DECLARE ATE TIMESTAMP;
+DECLARE VARIACAO DOUBLE PRECISION;
+DECLARE SENTIDO INTEGER; -- 1 in, -1 out, 0 elsewhere or within
+DECLARE MOVIMENTOU BOOLEAN;
+BEGIN
+    SELECT ATE_ANO_MES, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU
+    FROM PP_EST_SALDO_GUARDADO(:CD_PRODUTO, :CD_SUBESTOQUE, :DE_ANO_MES)
+    INTO GUARDADO_ATE, QUANTIDADE_TOTAL, MEDIA, ULTIMO_CUSTO, MOVIMENTOU;
+    DESDE = COALESCE(FN_EST_DEPOIS_DO_MES(GUARDADO_ATE), TIMESTAMP '0001-01-01 00:00:00');
+    ATE = FN_EST_DEPOIS_DO_MES(ATE_ANO_MES);
+    FOR SELECT * FROM VW_EST_MOVIMENTO_CONFIRMADO
+        WHERE PRODUTO = :CD_PRODUTO AND DATA_MOVIMENTO >= :DESDE AND DATA_MOVIMENTO < :ATE
+        ORDER BY DATA_MOVIMENTO, CODIGO AS CURSOR M
+    DO
+    BEGIN
+        IF (M.ORIGEM IS NULL) THEN
+            ULTIMO_CUSTO = COALESCE(M.CUSTO_UNITARIO, ULTIMO_CUSTO);
+        SENTIDO = IIF(M.DESTINO = COALESCE(CD_SUBESTOQUE, M.DESTINO), 1, 0)
+                - IIF(M.ORIGEM = COALESCE(CD_SUBESTOQUE, M.ORIGEM), 1, 0);
+        IF (SENTIDO <> 0) THEN
+        BEGIN
+            VARIACAO = SENTIDO * M.QUANTIDADE;
+            MEDIA = COALESCE(MEDIA, ULTIMO_CUSTO);
+            IF (VARIACAO > 0 AND M.CUSTO_UNITARIO IS NOT NULL) THEN
+                MEDIA = IIF(QUANTIDADE_TOTAL > 0 AND MEDIA IS NOT NULL,
+                            (QUANTIDADE_TOTAL * MEDIA + VARIACAO * M.CUSTO_UNITARIO) / (QUANTIDADE_TOTAL + VARIACAO),
+                            M.CUSTO_UNITARIO);
+            QUANTIDADE_TOTAL = ROUND(QUANTIDADE_TOTAL + VARIACAO, 6);
+            MOVIMENTOU = TRUE;
+        END
+        IF (M.ANO_MES >= DE_ANO_MES AND (SENTIDO <> 0 OR TODAS = 'T')) THEN
+        BEGIN
+            CODIGO = M.CODIGO;
+            DATA_MOVIMENTO = M.DATA_MOVIMENTO;
+            ANO_MES = M.ANO_MES;
+            CUSTO_MEDIO = COALESCE(MEDIA, 0);
+            VALOR_TOTAL = QUANTIDADE_TOTAL * CUSTO_MEDIO;
+            MOVEU = SENTIDO <> 0;
+            TIPO_OPERACAO = M.TIPO_OPERACAO;
+            CUSTO_UNITARIO = M.CUSTO_UNITARIO;
+            SUSPEND;
+        END
+    END
+    IF (MOVIMENTOU) THEN
+    BEGIN
+        CODIGO = NULL;
+        DATA_MOVIMENTO = NULL;
+        ANO_MES = NULL;
+        CUSTO_MEDIO = COALESCE(MEDIA, 0);
+        VALOR_TOTAL = QUANTIDADE_TOTAL * CUSTO_MEDIO;
+        MOVEU = NULL;
+        TIPO_OPERACAO = NULL;
+        CUSTO_UNITARIO = NULL;
+        SUSPEND;
+    END
 END^
 SET TERM ; ^
 DELETE FROM EST_SALDO_MENSAL;
